@@ -1,0 +1,122 @@
+#include "platform.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace platform {
+
+CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+bool CommandButton::event(QEvent* e)
+{
+    if (e->type() == QEvent::Shortcut) {
+        // The access key moves the focus here and clicks at once, so that a
+        // person holding Alt+N sees every step.
+        setFocus(Qt::ShortcutFocusReason);
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        click();
+        return true;
+    }
+    return QPushButton::event(e);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
+DisplayLabel::DisplayLabel(QWidget* parent) : QLabel(parent)
+{
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+SelectionList::SelectionList(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(false);
+    setInsertPolicy(QComboBox::InsertAtBottom);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // activated() comes for every choice a user makes, even of the entry
+    // already shown; currentIndexChanged() would miss that one.
+    connect(this, &QComboBox::activated, this, &SelectionList::clicked);
+}
+
+QString toText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+void setLabelText(QLabel* label, const std::string& text)
+{
+    QString shown = toText(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    label->setText(shown);
+}
+
+void appendListEntry(SelectionList* list, const std::string& entry)
+{
+    list->addItem(toText(entry));
+}
+
+int16_t selectedPosition(const SelectionList* list)
+{
+    return static_cast<int16_t>(list->currentIndex());
+}
+
+void setSelectedPosition(SelectionList* list, int16_t position)
+{
+    list->setCurrentIndex(position);
+    emit list->clicked();
+}
+
+void showWindow(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void endProgram()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    QCoreApplication::exit(0);
+}
+
+QString programDirectory()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+bool startProgram(const QString& program, const QStringList& arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+QString findProgram(const QString& name)
+{
+    const QFileInfo beside(programDirectory() + QLatin1Char('/') + name);
+    if (beside.isFile() && beside.isExecutable())
+        return beside.absoluteFilePath();
+    return QStandardPaths::findExecutable(name);
+}
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+// The thin layer between the program's logic and Qt: the controls as the
+// program expects them to behave, and the few window-system operations it
+// calls. Every other file reads like the program's own logic.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <string>
+
+class QWidget;
+
+namespace platform {
+
+// A push button that clicks at once on its access key (Qt's stock button
+// animates the click for 100 ms and drops presses meanwhile) and on Enter
+// while it has the focus (the window has no default button).
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(const QString& caption, QWidget* parent);
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A display-only text box: framed, words wrap, CR LF breaks the line, and text
+// that does not fit is cut off at the bottom. It never takes the focus and
+// never grows.
+class DisplayLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit DisplayLabel(QWidget* parent);
+};
+
+// A selection-only, unsorted drop-down list whose clicked() signal is raised
+// for every choice: a user's, even of the entry already selected, and one
+// made from code.
+class SelectionList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit SelectionList(QWidget* parent);
+signals:
+    void clicked();
+};
+
+void setLabelText(QLabel* label, const std::string& text);
+void appendListEntry(SelectionList* list, const std::string& entry);
+int16_t selectedPosition(const SelectionList* list);
+// Selects the entry and runs the list's click handler before returning.
+void setSelectedPosition(SelectionList* list, int16_t position);
+
+// Shows a window without making it modal; an open one comes to the front.
+void showWindow(QWidget* window);
+// Closes every window of the program and ends the run with status 0.
+void endProgram();
+
+// The directory that holds the program's executable, without a trailing "/".
+QString programDirectory();
+
+// Starts a program as a separate process that is not waited for. The
+// arguments are handed over as they are, with no shell in between. Returns
+// false when the program could not be started.
+bool startProgram(const QString& program, const QStringList& arguments);
+
+// Looks a program up in the program directory first, then on PATH; empty
+// when it is found in neither.
+QString findProgram(const QString& name);
+
+QString toText(const std::string& text);
+
+}  // namespace platform

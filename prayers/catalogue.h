@@ -1,0 +1,36 @@
+// The built-in texts of the devotion: the six prayers, the fifteen mysteries
+// with their meditations, and the names of the three sets of mysteries. They
+// are put together once at start-up and only read afterwards.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace prayers {
+
+class Catalogue {
+public:
+    // Carriage return and line feed. Two of them leave an empty line between
+    // the parts of a text, so it is built before any text is filled.
+    std::string crlf;
+
+    void buildCrlf();
+    // PrayerText 0 to 5.
+    void fillPrayerText();
+    // MysteryText for sets 1 to 3, decades 1 to 5.
+    void fillMysteryText();
+
+    // The sets in the order of their numbers 1, 2 and 3.
+    static const std::array<std::string, 3>& mysterySetNames();
+
+protected:
+    // 0 Sign of the Cross and Creed, 1 Our Father, 2 Hail Mary, 3 Glory Be and
+    // the prayer for forgiveness, 4 Hail, Holy Queen, 5 closing prayer; 6 to
+    // 10 stay empty.
+    std::array<std::string, 11> PrayerText;
+    // [set][decade]. Set 0 and decade 0 stay empty: looking them up is what
+    // blanks the mystery label.
+    std::array<std::array<std::string, 6>, 4> MysteryText;
+};
+
+}  // namespace prayers

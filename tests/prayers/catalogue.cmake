@@ -1,0 +1,1 @@
+beadora_add_test(test_catalogue SOURCES test_catalogue.cpp LIBS beadora_prayers)

@@ -40,7 +40,7 @@ bool isAllCaps(const std::string& word)
 }
 
 // The words of a meditation written wholly in capitals, in order, joined by
-// blanks; punctuation stays attached to its word.
+// blanks, without the full stop, semicolon or comma that follows a word.
 std::string capitalWords(const std::string& text)
 {
     std::string caps;
@@ -78,7 +78,7 @@ void TestCatalogue::crlfIsCarriageReturnLineFeed()
 {
     prayers::Catalogue catalogue;
     catalogue.buildCrlf();
-    QCOMPARE(catalogue.crlf, std::string("\r\n"));
+    QCOMPARE(QByteArray::fromStdString(catalogue.crlf), QByteArray("\r\n"));
 }
 
 // Lengths count each line break as two characters. A one-part prayer has a
@@ -183,8 +183,8 @@ void TestCatalogue::filledEntries()
     if (!mystery)
         return;
 
-    QCOMPARE(first, opening.toStdString());
-    QCOMPARE(capitalWords(second), capitals.toStdString());
+    QCOMPARE(QByteArray::fromStdString(first), opening);
+    QCOMPARE(QByteArray::fromStdString(capitalWords(second)), capitals);
     QVERIFY2(second.ends_with(capitals.toStdString() + tail.toStdString()), second.c_str());
 }
 
@@ -235,13 +235,15 @@ void TestCatalogue::emptySlots()
     QFETCH(bool, mystery);
     QFETCH(int, i);
     QFETCH(int, j);
-    QCOMPARE(entryOf(Filled(), mystery, i, j), std::string());
+    QCOMPARE(QByteArray::fromStdString(entryOf(Filled(), mystery, i, j)), QByteArray());
 }
 
 void TestCatalogue::setNames()
 {
-    const std::array<std::string, 3> expected{"Joyful Mysteries", "Sorrowful Mysteries", "Glorious Mysteries"};
-    QCOMPARE(prayers::Catalogue::mysterySetNames(), expected);
+    QList<QByteArray> names;
+    for (const std::string& name : prayers::Catalogue::mysterySetNames())
+        names << QByteArray::fromStdString(name);
+    QCOMPARE(names, QList<QByteArray>({"Joyful Mysteries", "Sorrowful Mysteries", "Glorious Mysteries"}));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)

@@ -1,0 +1,191 @@
+#include "picturesurface.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int frameWidth = 1;
+constexpr QSize innerSize(283, 343);
+// A logical pixel is 15 twips; the surface's x and y units are not square.
+constexpr double pixelsPerColUnit = 12.1125 / 15;
+constexpr double pixelsPerRowUnit = 11.4333 / 15;
+// Dark grey, so that the frame shows against the black picture inside it as
+// well as against the window around it.
+const QColor frameColour(128, 128, 128);
+
+QRgb toRgb(drawing::Colour colour)
+{
+    return qRgb(colour.red, colour.green, colour.blue);
+}
+
+}  // namespace
+
+PictureSurface::PictureSurface(QWidget* parent)
+    : QWidget(parent)
+{
+    setFixedSize(innerSize.width() + 2 * frameWidth, innerSize.height() + 2 * frameWidth);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    // The picture is kept at the resolution of the screen the window opens on,
+    // so that it is shown without scaling.
+    const qreal dpr = screen()->devicePixelRatio();
+    picture = QImage(int(std::ceil(innerSize.width() * dpr)), int(std::ceil(innerSize.height() * dpr)),
+                     QImage::Format_RGB32);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::black);
+    brushSize = std::max(1, qRound(dpr));
+}
+
+const QImage& PictureSurface::image() const
+{
+    return picture;
+}
+
+void PictureSurface::setFillStyle(drawing::FillStyle style)
+{
+    fillStyle = style;
+}
+
+void PictureSurface::setFillColour(drawing::Colour colour)
+{
+    fillColour = colour;
+}
+
+void PictureSurface::line(double x1, double y1, double x2, double y2, drawing::Colour colour)
+{
+    touched = QRect();
+    stroke(brushAt(x1, y1), brushAt(x2, y2), toRgb(colour));
+    repaintTouched();
+}
+
+void PictureSurface::box(double x1, double y1, double x2, double y2, drawing::Colour colour)
+{
+    touched = QRect();
+    const QPoint a = brushAt(x1, y1);
+    const QPoint b = brushAt(x2, y2);
+    const int left = std::min(a.x(), b.x());
+    const int right = std::max(a.x(), b.x());
+    const int top = std::min(a.y(), b.y());
+    const int bottom = std::max(a.y(), b.y());
+    if (fillStyle == drawing::FillStyle::solid)
+        fill(QRect(QPoint(left + brushSize, top + brushSize), QPoint(right - 1, bottom - 1)), toRgb(fillColour));
+    const QRgb outline = toRgb(colour);
+    stroke({left, top}, {right, top}, outline);
+    stroke({right, top}, {right, bottom}, outline);
+    stroke({right, bottom}, {left, bottom}, outline);
+    stroke({left, bottom}, {left, top}, outline);
+    repaintTouched();
+}
+
+void PictureSurface::circle(double x, double y, double radius, drawing::Colour colour)
+{
+    touched = QRect();
+    // The radius is measured in x units and used alike in both pixel
+    // directions, so that the circle is round on the screen.
+    const qreal dpr = picture.devicePixelRatio();
+    const double centreX = x * pixelsPerColUnit * dpr;
+    const double centreY = y * pixelsPerRowUnit * dpr;
+    const double r = radius * pixelsPerColUnit * dpr;
+    // The outline is one logical pixel wide, centred on the circle.
+    const double outer = r + brushSize / 2.0;
+    const double inner = r - brushSize / 2.0;
+    const QRgb outline = toRgb(colour);
+    const QRgb inside = toRgb(fillColour);
+    const bool filled = fillStyle == drawing::FillStyle::solid;
+    for (int j = int(std::floor(centreY - outer)); j <= int(std::ceil(centreY + outer)); ++j) {
+        for (int i = int(std::floor(centreX - outer)); i <= int(std::ceil(centreX + outer)); ++i) {
+            const double d = std::hypot(i + 0.5 - centreX, j + 0.5 - centreY);
+            if (d > outer)
+                continue;
+            if (d > inner)
+                fill(QRect(i, j, 1, 1), outline);
+            else if (filled)
+                fill(QRect(i, j, 1, 1), inside);
+        }
+    }
+    repaintTouched();
+}
+
+void PictureSurface::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect inner(QPoint(frameWidth, frameWidth), innerSize);
+    const QRect damaged = event->rect();
+    for (const QRect& edge : QRegion(rect()).subtracted(inner).intersected(damaged))
+        painter.fillRect(edge, frameColour);
+
+    const QRect target = damaged & inner;
+    if (target.isEmpty())
+        return;
+    const qreal dpr = picture.devicePixelRatio();
+    const QRectF source(QPointF(target.topLeft() - inner.topLeft()) * dpr, QSizeF(target.size()) * dpr);
+    painter.drawImage(QRectF(target), picture, source);
+}
+
+// The top-left device pixel of the one-logical-pixel brush centred on a point.
+QPoint PictureSurface::brushAt(double x, double y) const
+{
+    const qreal dpr = picture.devicePixelRatio();
+    const double half = brushSize / 2.0;
+    return {int(std::floor(x * pixelsPerColUnit * dpr - half + 0.5)),
+            int(std::floor(y * pixelsPerRowUnit * dpr - half + 0.5))};
+}
+
+// Colours replace what lies underneath: nothing is mixed or smoothed, so that
+// drawing the same shape again in black removes exactly what it drew.
+void PictureSurface::fill(const QRect& area, QRgb colour)
+{
+    const QRect clipped = area & picture.rect();
+    if (clipped.isEmpty())
+        return;
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        std::fill(row + clipped.left(), row + clipped.right() + 1, colour);
+    }
+    touched |= clipped;
+}
+
+// Moves the brush from one position to the other in device-pixel steps, both
+// ends included.
+void PictureSurface::stroke(QPoint from, QPoint to, QRgb colour)
+{
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = -std::abs(to.y() - from.y());
+    const int stepX = from.x() < to.x() ? 1 : -1;
+    const int stepY = from.y() < to.y() ? 1 : -1;
+    int error = dx + dy;
+    QPoint at = from;
+    for (;;) {
+        fill(QRect(at, QSize(brushSize, brushSize)), colour);
+        if (at == to)
+            break;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            at.rx() += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            at.ry() += stepY;
+        }
+    }
+}
+
+// Asks for a repaint of just the part of the widget the last operation changed.
+void PictureSurface::repaintTouched()
+{
+    if (touched.isEmpty())
+        return;
+    const qreal dpr = picture.devicePixelRatio();
+    const QPoint topLeft(int(std::floor(touched.left() / dpr)), int(std::floor(touched.top() / dpr)));
+    const QPoint bottomRight(int(std::ceil((touched.right() + 1) / dpr)) - 1,
+                             int(std::ceil((touched.bottom() + 1) / dpr)) - 1);
+    update(QRect(topLeft, bottomRight).translated(frameWidth, frameWidth));
+}

@@ -1,0 +1,39 @@
+// The drawing surface of the main window: a black picture with a thin frame
+// that keeps everything drawn on it in an image and repaints itself from it.
+#pragma once
+
+#include "surface.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+class PictureSurface : public QWidget, public drawing::Surface {
+    Q_OBJECT
+public:
+    explicit PictureSurface(QWidget* parent = nullptr);
+
+    void line(double x1, double y1, double x2, double y2, drawing::Colour colour) override;
+    void box(double x1, double y1, double x2, double y2, drawing::Colour colour) override;
+    void circle(double x, double y, double radius, drawing::Colour colour) override;
+    void setFillStyle(drawing::FillStyle style) override;
+    void setFillColour(drawing::Colour colour) override;
+
+    const QImage& image() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPoint brushAt(double x, double y) const;
+    void fill(const QRect& area, QRgb colour);
+    void stroke(QPoint from, QPoint to, QRgb colour);
+    void repaintTouched();
+
+    QImage picture;
+    int brushSize;  // one logical pixel, in device pixels
+    QRect touched;  // device pixels changed by the current operation
+    drawing::FillStyle fillStyle = drawing::FillStyle::transparent;
+    drawing::Colour fillColour = drawing::black;
+};

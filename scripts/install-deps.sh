@@ -1,0 +1,24 @@
+#!/bin/sh
+# Installs the Debian packages that building and running ("run") or testing
+# ("test") need, when they are missing.
+set -eu
+
+packages="cmake make g++ qt6-base-dev fonts-liberation"
+if [ "${1:-run}" = test ]; then
+    packages="$packages xvfb xauth xdotool openbox x11-utils imagemagick faketime dbus at-spi2-core python3-pyatspi dpkg-dev file"
+fi
+
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=""
+else
+    as_root="sudo"
+fi
+echo "Installing:$missing"
+$as_root apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq --no-install-recommends $missing

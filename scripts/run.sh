@@ -1,0 +1,8 @@
+#!/bin/sh
+# Builds the program and starts it.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh run
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j "$(nproc)" --target VODURURE
+exec build/program/VODURURE

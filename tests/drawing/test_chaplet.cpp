@@ -59,6 +59,7 @@ private slots:
     void layout();
     void angles_data();
     void angles();
+    void fifteenDigitPi();
     void rounding_data();
     void rounding();
 
@@ -113,9 +114,10 @@ void TestChaplet::layout()
     QCOMPARE(chaplet.TailCol, int16_t(300));
     QCOMPARE(chaplet.TailRow, int16_t(174));
 
-    // The top side is exactly horizontal, not merely to two decimals.
+    // The top side is exactly horizontal, not merely to two decimals (QCOMPARE
+    // would compare doubles fuzzily).
     for (int i : {1, 2, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 70})
-        QCOMPARE(chaplet.BeadRow[i], 50.0);
+        QVERIFY2(chaplet.BeadRow[i] == 50.0, qPrintable(QString::number(i)));
 
     // The bead count wraps from 10 straight to 59; these entries stay unset.
     for (int i = 0; i <= 100; ++i) {
@@ -138,9 +140,13 @@ void TestChaplet::angles()
 {
     QFETCH(double, x);
     QVERIFY(std::abs(chaplet.degrees(chaplet.Rads(x)) - x) <= 1e-12 * std::max(1.0, std::abs(x)));
-    // The program's pi has fifteen digits, not the full double constant.
-    QCOMPARE(chaplet.Rads(180), 3.14159265358979);
-    QCOMPARE(chaplet.degrees(3.14159265358979), 180.0);
+}
+
+// The program's pi has fifteen digits, not the full double constant.
+void TestChaplet::fifteenDigitPi()
+{
+    QVERIFY(chaplet.Rads(180) == 3.14159265358979);
+    QVERIFY(chaplet.degrees(3.14159265358979) == 180.0);
 }
 
 void TestChaplet::rounding_data()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -73,5 +74,15 @@ bool startProgram(const QString& program, const QStringList& arguments);
 QString findProgram(const QString& name);
 
 QString toText(const std::string& text);
+
+// The program names the fonts of its old platform. They are not on Linux, so
+// they map to their metric-compatible Liberation substitutes.
+void useSubstituteFonts();
+// A font as the program names it, shown at the pixel size that its point size
+// had at 96 dpi whatever the screen's dpi, so the layout keeps its fit.
+QFont fontAt96Dpi(const QString& family, double points);
+
+// Tells the user something went wrong, without blocking the window behind.
+void showMessage(QWidget* parent, const QString& title, const QString& text);
 
 }  // namespace platform

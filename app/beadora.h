@@ -1,0 +1,69 @@
+// The main window: the whole program. It owns the shared state, which its
+// window-free parts (the prayer sequence, the calendar, the chaplet) keep, and
+// wires those parts to its controls.
+#pragma once
+
+#include "about.h"
+#include "chaplet.h"
+#include "calendar.h"
+#include "devotion.h"
+#include "platform.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class PictureSurface;
+class QTimer;
+
+class Beadora : public QWidget,
+                public prayers::Devotion,
+                public calendar::Calendar,
+                public drawing::Chaplet {
+    Q_OBJECT
+public:
+    // Builds the window and its controls as designed; Form_Load fills them.
+    Beadora();
+    ~Beadora() override;
+
+    void LoadPrayer();
+    void LoadMystery();
+    void PutBead(const int16_t& i);
+    void LiftPointer();
+    void PlacePointer();
+    void InitVars();
+    void DravOdurure();
+
+    // The start-up, run once before the window is first shown.
+    void Form_Load();
+
+    QTimer* Timer1;
+    platform::CommandButton* btnAbout;
+    platform::CommandButton* btnHelp;
+    platform::SelectionList* cmbMystery;
+    platform::CommandButton* btnPrevious;
+    platform::CommandButton* btnNext;
+    PictureSurface* Pic;
+    platform::CommandButton* btnExit;
+    platform::DisplayLabel* txtMystery;
+    platform::DisplayLabel* txtPray;
+
+    // The About window while it is loaded.
+    About* aboutWindow() const { return about; }
+
+    static const char* const IdleHint;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void btnNext_Click();
+    void btnPrevious_Click();
+    void cmbMystery_Click();
+    void btnHelp_Click();
+    void btnAbout_Click();
+    void btnExit_Click();
+    void Timer1_Timer();
+
+    QPointer<About> about;
+    bool ending = false;
+};

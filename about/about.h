@@ -1,0 +1,23 @@
+// The About window: a text about the program and its maker, the picture to
+// its right, and an OK button that closes it.
+#pragma once
+
+#include "platform.h"
+
+#include <QLabel>
+#include <QWidget>
+
+class About : public QWidget {
+    Q_OBJECT
+public:
+    // A window of its own, with no parent, that deletes itself when it is
+    // closed, so that the next showing builds and loads it again.
+    About();
+
+    void Form_Load();
+    void Command1_Click();
+
+    platform::CommandButton* Command1;
+    QLabel* Image1;
+    platform::DisplayLabel* Label1;
+};

@@ -1,0 +1,32 @@
+// Two window-system operations of the About window: loading a picture from a
+// bitmap file and showing it in an image box.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+class QLabel;
+
+namespace platform {
+
+// A picture wider or taller than this is refused before it is decoded. No
+// screen of today shows more than 4096 pixels in either direction, so a
+// larger picture could never be seen in the window, and 4096 x 4096 pixels
+// decode to at most 64 MiB.
+inline constexpr int kMaxPictureSide = 4096;
+
+// Loads a picture from a Windows bitmap file (the BITMAPINFOHEADER family:
+// 1, 4, 8, 16, 24 or 32 bits per pixel, uncompressed, bit fields, RLE8 or
+// RLE4). Empty when the file is missing or unreadable, is no such bitmap, is
+// larger than kMaxPictureSide on either side, or holds fewer pixel data than
+// its header promises: a truncated or corrupt file yields nothing rather than
+// part of a picture.
+std::optional<QImage> loadPicture(const QString& path);
+
+// Shows the picture in the image box at its own size: the box takes the
+// picture's size and keeps its top-left corner.
+void setImageBoxPicture(QLabel* box, const QImage& picture);
+
+}  // namespace platform

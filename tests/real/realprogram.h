@@ -1,0 +1,74 @@
+// Runs the real program on a virtual X display of its own and drives it as a
+// person would: real key presses (XTEST through xdotool), screenshots of the
+// screen, and the controls read through the accessibility bus.
+#pragma once
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+// An X server with its own session bus (for the accessibility bus), and a
+// window manager when frames and focus on new windows matter.
+class Desktop {
+public:
+    explicit Desktop(bool windowManager = false);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    bool isReady() const { return !display.isEmpty() && !busAddress.isEmpty(); }
+    QProcessEnvironment environment() const;
+    // Runs a command on this display and returns its standard output.
+    QByteArray run(const QString& program, const QStringList& arguments, int timeoutMs = 10000) const;
+    QImage screenshot() const;
+
+    QString display;
+    QString busAddress;
+
+private:
+    QTemporaryDir runtimeDirectory;
+    QProcess xserver;
+    QProcess bus;
+    QProcess windowManager;
+};
+
+class RealProgram {
+public:
+    // Starts the program; extra variables go into its environment (TZ, the
+    // faketime preload, QT_SCALE_FACTOR).
+    RealProgram(Desktop& desktop, const QProcessEnvironment& extra = {}, const QString& program = {});
+    ~RealProgram();
+
+    static QString builtProgram();
+
+    // Waits until the main window is mapped, then gives it the X focus.
+    bool waitForWindow(int timeoutMs = 20000);
+    QString windowId() const { return window; }
+    // Sends real key presses, such as "alt+n" or "Escape".
+    void key(const QString& keys);
+    // The accessible tree, flattened; empty until the program is on the bus.
+    QJsonArray controls();
+    // The accessible node with this role whose extents begin at (x, y) in the
+    // window, or an empty object.
+    QJsonObject control(const QString& role, int x, int y);
+    // Polls the accessible tree until the condition holds.
+    bool waitFor(const std::function<bool(RealProgram&)>& condition, int timeoutMs = 10000);
+    // Waits for the program to end; -1 if it did not, else its exit status.
+    int waitForExit(int timeoutMs = 10000);
+    qint64 pid() const { return process.processId(); }
+    QProcess& qprocess() { return process; }
+
+private:
+    Desktop& desktop;
+    QProcess process;
+    QProcess reader;
+    QString window;
+};

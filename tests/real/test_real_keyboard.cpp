@@ -1,0 +1,92 @@
+// The real program, walked with the keyboard as a person walks it.
+#include "realprogram.h"
+
+#include <QtTest>
+
+namespace {
+
+QString label(RealProgram& program, int x, int y)
+{
+    return program.control(QStringLiteral("label"), x, y).value(QStringLiteral("name")).toString();
+}
+
+QString prayer(RealProgram& program)
+{
+    return label(program, 304, 16);
+}
+
+QString mystery(RealProgram& program)
+{
+    return label(program, 304, 288);
+}
+
+// Presses the keys and waits until the prayer label shows the expected start.
+bool pressAndSee(RealProgram& program, const QString& keys, const QString& prayerStart)
+{
+    program.key(keys);
+    return program.waitFor([&](RealProgram& p) { return prayer(p).startsWith(prayerStart); });
+}
+
+}  // namespace
+
+class TestRealKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void walksWithTheAccessKeys();
+    void escapeEndsWithStatusZero_data();
+    void escapeEndsWithStatusZero();
+};
+
+void TestRealKeyboard::walksWithTheAccessKeys()
+{
+    Desktop desktop;
+    QVERIFY(desktop.isReady());
+    RealProgram program(desktop);
+    QVERIFY(program.waitForWindow());
+    QVERIFY(program.waitFor([](RealProgram& p) { return prayer(p).startsWith("In the name of the Father"); }));
+    QVERIFY(prayer(program).contains("\n\nI believe in God"));
+    QCOMPARE(mystery(program), QString());
+
+    QVERIFY(pressAndSee(program, "alt+n", "Our Father, who art in heaven"));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(pressAndSee(program, "alt+n", "Hail Mary, full of grace"));
+    QVERIFY(pressAndSee(program, "alt+n", "Glory be to the Father"));
+    QVERIFY(mystery(program).startsWith("1. The "));
+    QVERIFY(pressAndSee(program, "alt+p", "Hail Mary, full of grace"));
+    QVERIFY(program.waitFor([](RealProgram& p) { return mystery(p).isEmpty(); }));
+    // Back past the first prayer to the Hail, Holy Queen.
+    for (int i = 0; i < 4; ++i)
+        program.key("alt+p");
+    QVERIFY(program.waitFor([](RealProgram& p) { return prayer(p).startsWith("In the name of the Father"); }));
+    QVERIFY(pressAndSee(program, "alt+p", "Hail, holy Queen"));
+    QVERIFY(pressAndSee(program, "alt+n", "Oh God, whose only-begotten Son"));
+    QVERIFY(pressAndSee(program, "alt+n", "In the name of the Father"));
+
+    program.key("Escape");
+    QCOMPARE(program.waitForExit(), 0);
+}
+
+void TestRealKeyboard::escapeEndsWithStatusZero_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("Esc") << "Escape" << false;
+    QTest::newRow("Alt+X") << "alt+x" << false;
+    QTest::newRow("close box") << "alt+F4" << true;
+}
+
+void TestRealKeyboard::escapeEndsWithStatusZero()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, windowManager);
+    Desktop desktop(windowManager);
+    QVERIFY(desktop.isReady());
+    RealProgram program(desktop);
+    QVERIFY(program.waitForWindow());
+    QVERIFY(program.waitFor([](RealProgram& p) { return !prayer(p).isEmpty(); }));
+    program.key(keys);
+    QCOMPARE(program.waitForExit(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestRealKeyboard)
+#include "test_real_keyboard.moc"

@@ -1,0 +1,201 @@
+// Help, About, Exit and the idle hint of the main window, on the offscreen
+// platform. The help viewer is a stand-in that records how it was started.
+#include "beadora.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Window : Beadora {
+    using Beadora::PrayerStep;
+};
+
+std::unique_ptr<Window> openWindow()
+{
+    auto window = std::make_unique<Window>();
+    window->clock = [] { return calendar::LocalDateTime{2025, 10, 21, 9, 30, 0}; };
+    window->Form_Load();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("the window did not become active");
+    return window;
+}
+
+QList<QMessageBox*> messageBoxes()
+{
+    QList<QMessageBox*> boxes;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+            boxes << box;
+    return boxes;
+}
+
+QList<About*> aboutWindows()
+{
+    QList<About*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* about = qobject_cast<About*>(window); about && about->isVisible())
+            windows << about;
+    return windows;
+}
+
+}  // namespace
+
+class TestButtons : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void idleHintUntilTheFirstMove_data();
+    void idleHintUntilTheFirstMove();
+    void idleHintAfterASetChange();
+    void helpStartsTheViewerOnEveryClick();
+    void helpWithoutAViewerSaysSo();
+    void aboutTwiceOpensOneWindow();
+    void aboutAgainAfterOk();
+    void exitWithAboutOpenClosesBoth();
+
+private:
+    QTemporaryDir path;
+    QByteArray savedPath;
+};
+
+// The viewer is looked up beside the program (here the test, which has none)
+// and then on PATH, which holds only what each test puts there.
+void TestButtons::init()
+{
+    savedPath = qgetenv("PATH");
+    qputenv("PATH", path.path().toLocal8Bit());
+}
+
+void TestButtons::cleanup()
+{
+    qputenv("PATH", savedPath);
+    QFile::remove(path.filePath("winhelp"));
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(window) || qobject_cast<About*>(window))
+            window->close();
+    QCoreApplication::processEvents();
+}
+
+void TestButtons::idleHintUntilTheFirstMove_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::newRow("Next") << "btnNext";
+    QTest::newRow("Previous at the first prayer") << "btnPrevious";
+}
+
+void TestButtons::idleHintUntilTheFirstMove()
+{
+    QFETCH(QString, move);
+    auto w = openWindow();
+    QCOMPARE(w->Timer1->interval(), 10000);
+    QVERIFY(w->Timer1->isActive());
+    QCOMPARE(w->txtMystery->text(), QString());
+    w->Timer1->setInterval(10);
+    QTRY_COMPARE(w->txtMystery->text(), QString::fromLatin1(Beadora::IdleHint));
+    QCOMPARE(QString::fromLatin1(Beadora::IdleHint).size(), 158);
+
+    // Back at the first prayer after the move, the hint no longer comes.
+    w->findChild<QPushButton*>(move)->click();
+    QCOMPARE(w->Moved, prayers::True);
+    while (w->PrayerStep != 1)
+        w->btnNext->click();
+    QCOMPARE(w->txtMystery->text(), QString());
+    QTest::qWait(100);
+    QCOMPARE(w->txtMystery->text(), QString());
+    QVERIFY(w->Timer1->isActive());
+}
+
+void TestButtons::idleHintAfterASetChange()
+{
+    auto w = openWindow();
+    w->Timer1->setInterval(10);
+    QTRY_COMPARE(w->txtMystery->text(), QString::fromLatin1(Beadora::IdleHint));
+    // The first prayer belongs to no decade: a new set empties the label.
+    platform::setSelectedPosition(w->cmbMystery, 0);
+    QCOMPARE(w->txtMystery->text(), QString());
+    QTRY_COMPARE(w->txtMystery->text(), QString::fromLatin1(Beadora::IdleHint));
+}
+
+void TestButtons::helpStartsTheViewerOnEveryClick()
+{
+    const QString record = path.filePath("arguments");
+    QFile viewer(path.filePath("winhelp"));
+    QVERIFY(viewer.open(QIODevice::WriteOnly));
+    viewer.write("#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } >> '" + record.toLocal8Bit()
+                 + "'\n");
+    viewer.close();
+    viewer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    auto w = openWindow();
+    w->btnHelp->click();
+    QTest::keyClick(w.get(), Qt::Key_H, Qt::AltModifier);
+    const QString expected = "1\n" + QCoreApplication::applicationDirPath() + "/VODURURE.HLP\n";
+    QTRY_COMPARE([&] {
+        QFile file(record);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    }(), expected + expected);
+    QVERIFY(messageBoxes().isEmpty());
+    QCOMPARE(w->PrayerStep, 1);
+}
+
+void TestButtons::helpWithoutAViewerSaysSo()
+{
+    auto w = openWindow();
+    w->btnHelp->click();
+    const QList<QMessageBox*> boxes = messageBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes[0]->text().contains("\"winhelp\" could not be started"));
+    QVERIFY(boxes[0]->text().contains(QCoreApplication::applicationDirPath()));
+    // The window goes on working behind the message.
+    w->btnNext->click();
+    QCOMPARE(w->PrayerStep, 2);
+}
+
+void TestButtons::aboutTwiceOpensOneWindow()
+{
+    auto w = openWindow();
+    w->btnAbout->click();
+    About* first = w->aboutWindow();
+    QVERIFY(first);
+    QTest::keyClick(w.get(), Qt::Key_B, Qt::AltModifier);
+    QCOMPARE(w->aboutWindow(), first);
+    QCOMPARE(aboutWindows().size(), 1);
+    // Not modal: the main window still walks.
+    w->btnNext->click();
+    QCOMPARE(w->PrayerStep, 2);
+}
+
+void TestButtons::aboutAgainAfterOk()
+{
+    auto w = openWindow();
+    w->btnAbout->click();
+    QPointer<About> first = w->aboutWindow();
+    first->Command1->click();
+    QTRY_VERIFY(!first);
+    QVERIFY(aboutWindows().isEmpty());
+    w->btnAbout->click();
+    QVERIFY(w->aboutWindow());
+    QCOMPARE(aboutWindows().size(), 1);
+}
+
+void TestButtons::exitWithAboutOpenClosesBoth()
+{
+    auto w = openWindow();
+    w->btnAbout->click();
+    QVERIFY(w->aboutWindow()->isVisible());
+    w->btnExit->click();
+    QVERIFY(!w->isVisible());
+    QVERIFY(aboutWindows().isEmpty());
+}
+
+QTEST_MAIN(TestButtons)
+#include "test_buttons.moc"

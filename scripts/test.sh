@@ -6,3 +6,10 @@ scripts/install-deps.sh test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$(nproc)"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+# The long-use test once more, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer: a memory error, undefined behaviour or a leak
+# fails it.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEADORA_SANITIZE=ON >/dev/null
+cmake --build build-sanitize -j "$(nproc)" --target test_long_use
+ctest --test-dir build-sanitize -R '^test_long_use$' --output-on-failure

@@ -138,6 +138,12 @@ bool RealProgram::waitForWindow(int timeoutMs)
     return true;
 }
 
+void RealProgram::focusWindow()
+{
+    desktop.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+    desktop.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+}
+
 void RealProgram::key(const QString& keys)
 {
     desktop.run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});

@@ -52,6 +52,8 @@ public:
     // Waits until the main window is mapped, then gives it the X focus.
     bool waitForWindow(int timeoutMs = 20000);
     QString windowId() const { return window; }
+    // Gives the main window the X focus again, as a click on it would.
+    void focusWindow();
     // Sends real key presses, such as "alt+n" or "Escape".
     void key(const QString& keys);
     // The accessible tree, flattened; empty until the program is on the bus.

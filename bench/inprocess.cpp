@@ -1,0 +1,170 @@
+// The in-process costs of the program's window beside the baseline's: one
+// Next press as handled (the step, the pointer lifted, the refresh), the same
+// press handled and painted, the whole start-up drawing, and the window's
+// whole start-up from construction to the first painted frame. Runs on the
+// offscreen platform, so the X server is not measured here.
+#include "baseline.h"
+#include "beadora.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Counts what the program's chaplet drawing draws, to show beside the
+// baseline's counts.
+class DrawingCounter : public drawing::Chaplet, public drawing::Surface {
+public:
+    std::string count()
+    {
+        drawChaplet(*this);
+        return std::to_string(discs) + " discs, " + std::to_string(lines) + " lines, " + std::to_string(boxes)
+            + " boxes";
+    }
+
+    void line(double, double, double, double, drawing::Colour) override { ++lines; }
+    void box(double, double, double, double, drawing::Colour) override { ++boxes; }
+    void circle(double, double, double, drawing::Colour) override { ++discs; }
+    void setFillStyle(drawing::FillStyle) override {}
+    void setFillColour(drawing::Colour) override {}
+
+private:
+    int discs = 0, lines = 0, boxes = 0;
+};
+
+std::string baselineCount()
+{
+    Baseline window;
+    window.drawChaplet();
+    const Baseline::Counts c = window.drawn();
+    return std::to_string(c.discs) + " discs, " + std::to_string(c.lines) + " lines, " + std::to_string(c.boxes)
+        + " boxes";
+}
+
+void processEvents()
+{
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+// A Next press as its handler runs it: the window is not shown, so nothing is
+// queued for painting.
+void NextHandled_Program(benchmark::State& state)
+{
+    Beadora window;
+    window.Form_Load();
+    for (auto _ : state)
+        window.btnNext->click();
+}
+
+void NextHandled_Baseline(benchmark::State& state)
+{
+    Baseline window;
+    window.load();
+    for (auto _ : state)
+        window.nextButton()->click();
+}
+
+// A Next press, handled and painted into the window's backing store.
+void NextPainted_Program(benchmark::State& state)
+{
+    Beadora window;
+    window.Form_Load();
+    window.show();
+    processEvents();
+    for (auto _ : state) {
+        window.btnNext->click();
+        processEvents();
+    }
+}
+
+void NextPainted_Baseline(benchmark::State& state)
+{
+    Baseline window;
+    window.load();
+    window.show();
+    processEvents();
+    for (auto _ : state) {
+        window.nextButton()->click();
+        processEvents();
+    }
+}
+
+// The chaplet drawn as at start-up, before the window is shown.
+void StartupDrawing_Program(benchmark::State& state)
+{
+    Beadora window;
+    for (auto _ : state)
+        window.DravOdurure();
+}
+
+void StartupDrawing_Baseline(benchmark::State& state)
+{
+    Baseline window;
+    for (auto _ : state)
+        window.drawChaplet();
+}
+
+// Construction, start-up, show and the first frame painted.
+template <class Window, void (Window::*load)()>
+void Startup(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto window = std::make_unique<Window>();
+        ((*window).*load)();
+        window->show();
+        processEvents();
+        benchmark::DoNotOptimize(window.get());
+        state.PauseTiming();
+        window.reset();
+        processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void Startup_Program(benchmark::State& state)
+{
+    Startup<Beadora, &Beadora::Form_Load>(state);
+}
+
+void Startup_Baseline(benchmark::State& state)
+{
+    Startup<Baseline, &Baseline::load>(state);
+}
+
+}  // namespace
+
+BENCHMARK(NextHandled_Program);
+BENCHMARK(NextHandled_Baseline);
+BENCHMARK(NextPainted_Program);
+BENCHMARK(NextPainted_Baseline);
+BENCHMARK(StartupDrawing_Program);
+BENCHMARK(StartupDrawing_Baseline);
+BENCHMARK(Startup_Program);
+BENCHMARK(Startup_Baseline);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const std::string program = DrawingCounter().count();
+    const std::string baseline = baselineCount();
+    if (program != baseline) {
+        std::fprintf(stderr, "The baseline draws %s, the program %s\n", baseline.c_str(), program.c_str());
+        return 1;
+    }
+    benchmark::AddCustomContext("start-up drawing, both windows", program);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -44,9 +44,23 @@ Desktop::Desktop(bool withWindowManager)
         return;
     display = QLatin1Char(':') + number;
 
+    // Services the bus starts inherit its environment: the accessibility
+    // bus names its socket after the display, so it must see this one.
+    bus.setProcessEnvironment(environment());
     bus.start(QStringLiteral("dbus-daemon"),
               {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     busAddress = readLine(bus, 10000);
+    if (busAddress.isEmpty())
+        return;
+
+    // The accessibility bus and its registry start on first demand; a program
+    // that comes up while they are still starting may never appear on them.
+    // Asking the registry once before any program starts brings both up.
+    QProcess warmUp;
+    warmUp.setProcessEnvironment(environment());
+    warmUp.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QStringLiteral("import pyatspi; pyatspi.Registry.getDesktop(0).childCount")});
+    warmUp.waitForFinished(20000);
 
     if (withWindowManager) {
         windowManager.setProcessEnvironment(environment());
@@ -97,11 +111,24 @@ QImage Desktop::screenshot() const
 RealProgram::RealProgram(Desktop& desktop_, const QProcessEnvironment& extra, const QString& program)
     : desktop(desktop_)
 {
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    start(extra, program);
+}
+
+RealProgram::RealProgram(Desktop& desktop_, const QProcessEnvironment& extra, const QString& program,
+                         const QString& errorFile)
+    : desktop(desktop_)
+{
+    process.setStandardErrorFile(errorFile);
+    start(extra, program);
+}
+
+void RealProgram::start(const QProcessEnvironment& extra, const QString& program)
+{
     QProcessEnvironment env = desktop.environment();
     for (const QString& name : extra.keys())
         env.insert(name, extra.value(name));
     process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program.isEmpty() ? builtProgram() : program, {});
     process.waitForStarted();
 }

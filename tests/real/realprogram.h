@@ -45,6 +45,10 @@ public:
     // Starts the program; extra variables go into its environment (TZ, the
     // faketime preload, QT_SCALE_FACTOR).
     RealProgram(Desktop& desktop, const QProcessEnvironment& extra = {}, const QString& program = {});
+    // The same, with the program's standard error written to errorFile
+    // instead of the test's.
+    RealProgram(Desktop& desktop, const QProcessEnvironment& extra, const QString& program,
+                const QString& errorFile);
     ~RealProgram();
 
     static QString builtProgram();
@@ -69,6 +73,8 @@ public:
     QProcess& qprocess() { return process; }
 
 private:
+    void start(const QProcessEnvironment& extra, const QString& program);
+
     Desktop& desktop;
     QProcess process;
     QProcess reader;

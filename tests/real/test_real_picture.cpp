@@ -34,6 +34,7 @@ class TestRealPicture : public QObject {
     Q_OBJECT
 private slots:
     void screenShowsTheChapletAndThePointer();
+    void scaleFactorTwoKeepsThePictureSharp();
 };
 
 void TestRealPicture::screenShowsTheChapletAndThePointer()
@@ -58,6 +59,38 @@ void TestRealPicture::screenShowsTheChapletAndThePointer()
     expected.setDevicePixelRatio(1);
     QVERIFY(program.waitFor([&](RealProgram&) { return screenShows(desktop, expected); }));
 
+    program.key("Escape");
+    QCOMPARE(program.waitForExit(), 0);
+}
+
+// At twice the size the window doubles evenly and the picture holds only the
+// chaplet's own colours: nothing is blended or smoothed.
+void TestRealPicture::scaleFactorTwoKeepsThePictureSharp()
+{
+    Desktop desktop;
+    QVERIFY(desktop.isReady());
+    QProcessEnvironment env;
+    env.insert("QT_SCALE_FACTOR", "2");
+    RealProgram program(desktop, env);
+    QVERIFY(program.waitForWindow());
+    const QString geometry = QString::fromUtf8(
+        desktop.run("xdotool", {"getwindowgeometry", program.windowId()}));
+    QVERIFY2(geometry.contains("Geometry: 1218x828"), qPrintable(geometry));
+
+    const QSet<QRgb> chapletColours{qRgb(0, 0, 0), qRgb(0, 255, 255), qRgb(255, 255, 0), qRgb(255, 255, 255)};
+    QHash<QRgb, int> seen;
+    QVERIFY(program.waitFor([&](RealProgram&) {
+        const QImage shot = desktop.screenshot().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = shot.copy(QRect(pictureOnScreen * 2, QSize(283, 343) * 2));
+        seen.clear();
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                ++seen[picture.pixel(x, y)];
+        return seen.value(qRgb(255, 255, 255)) > 0 && seen.value(qRgb(0, 255, 255)) > 0;
+    }));
+    for (auto colour = seen.cbegin(); colour != seen.cend(); ++colour)
+        QVERIFY2(chapletColours.contains(colour.key()),
+                 qPrintable(QStringLiteral("colour #%1 on %2 pixels").arg(colour.key() & 0xffffff, 6, 16).arg(colour.value())));
     program.key("Escape");
     QCOMPARE(program.waitForExit(), 0);
 }

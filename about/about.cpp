@@ -2,6 +2,7 @@
 
 #include "picture.h"
 
+#include <QFileInfo>
 #include <QFont>
 
 #include <string>
@@ -56,9 +57,17 @@ void About::Form_Load()
     platform::setLabelText(Label1, kParagraph1 + lineBreak + lineBreak + kParagraph2 + lineBreak + lineBreak
                                        + kParagraph3);
 
-    // A missing or unreadable picture file leaves the built-in picture.
-    if (const auto picture = platform::loadPicture(platform::programDirectory() + QStringLiteral("/me1.bmp")))
+    // A missing or unreadable picture file leaves the built-in picture; one
+    // line on standard error says why, for whoever looks after the program.
+    const QString path = platform::programDirectory() + QStringLiteral("/me1.bmp");
+    if (const auto picture = platform::loadPicture(path))
         platform::setImageBoxPicture(Image1, *picture);
+    else if (!QFileInfo::exists(path))
+        qWarning("The About picture %s is missing; the built-in picture is shown.", qPrintable(path));
+    else
+        qWarning("The About picture %s is not a complete bitmap of at most %d x %d pixels; the built-in "
+                 "picture is shown.",
+                 qPrintable(path), platform::kMaxPictureSide, platform::kMaxPictureSide);
 }
 
 void About::Command1_Click()

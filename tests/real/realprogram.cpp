@@ -208,6 +208,22 @@ QJsonObject RealProgram::control(const QString& role, int x, int y)
     return {};
 }
 
+bool RealProgram::waitForControls(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer restart(2000);
+    while (controls().size() < 2) {
+        if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
+            return false;
+        if (restart.hasExpired()) {
+            stop(reader);
+            restart.setRemainingTime(2000);
+        }
+        QThread::msleep(50);
+    }
+    return true;
+}
+
 bool RealProgram::waitFor(const std::function<bool(RealProgram&)>& condition, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);

@@ -65,6 +65,10 @@ public:
     // The accessible node with this role whose extents begin at (x, y) in the
     // window, or an empty object.
     QJsonObject control(const QString& role, int x, int y);
+    // Waits until the program is on the accessibility bus. A reader started
+    // while the program was still registering can go on seeing nothing, so
+    // one that has seen nothing for two seconds is started again.
+    bool waitForControls(int timeoutMs = 20000);
     // Polls the accessible tree until the condition holds.
     bool waitFor(const std::function<bool(RealProgram&)>& condition, int timeoutMs = 10000);
     // Waits for the program to end; -1 if it did not, else its exit status.

@@ -74,6 +74,7 @@ void TestKeyBurst::twoThousandPresses()
     {
         RealProgram program(desktop);
         QVERIFY(program.waitForWindow());
+        QVERIFY(program.waitForControls());
         QVERIFY(program.waitFor([](RealProgram& p) { return !whereShown(p).isEmpty(); }));
         // One xdotool call, no delay between the keys.
         desktop.run("xdotool", QStringList{"key", "--delay", "0"} + QStringList(Presses, "alt+n"), 120000);
@@ -94,6 +95,7 @@ void TestKeyBurst::twoThousandPresses()
     // walk has to visit every bead as the burst did.
     RealProgram program(desktop);
     QVERIFY(program.waitForWindow());
+    QVERIFY(program.waitForControls());
     QVERIFY(program.waitFor([](RealProgram& p) { return !whereShown(p).isEmpty(); }));
     for (int presses = 1; presses <= 66 || stepAfter(presses - 1, false) != step; ++presses) {
         program.key("alt+p");

@@ -1,0 +1,382 @@
+// The real program when its files are missing or damaged, when the help
+// viewer cannot run, when its directory has an awkward name or is read-only,
+// and when the fonts it names are absent. In every case it must start, walk,
+// open About and Help, end with status 0, and say what is wrong where a
+// person would want to know.
+#include "realprogram.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <random>
+
+namespace {
+
+enum Fault {
+    None,
+    PictureMissing,
+    PictureEmpty,
+    PictureTruncated,
+    PictureCorrupt,
+    PictureOfAnotherSize,
+    PictureClaimingHugeSize,
+    HelpFileMissing,
+    ViewerMissing,
+    ViewerNotExecutable,
+    ReadOnlyDirectory,
+    NoLiberationFonts,
+    NoFontsAtAll,
+};
+
+// What Help does.
+enum Help {
+    ViewerShowsTheFile,   // the help viewer opens with the file's own title
+    ViewerSaysNoFile,     // the help viewer opens with its message
+    ProgramSaysNoViewer,  // the program shows a message box naming winhelp
+};
+
+const QString BuiltDirectory = QFileInfo(RealProgram::builtProgram()).absolutePath();
+const QSize BuiltInPicture(127, 165);
+const QSize OtherPicture(60, 80);
+
+QByteArray builtFile(const QString& name)
+{
+    QFile file(BuiltDirectory + "/" + name);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray otherPicture()
+{
+    QImage image(OtherPicture, QImage::Format_RGB32);
+    image.fill(qRgb(200, 40, 40));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+// Copies the built program directory to `directory` and applies the fault.
+bool prepare(const QString& directory, Fault fault)
+{
+    if (!QDir().mkpath(directory))
+        return false;
+    for (const QString name : {"VODURURE", "winhelp", "VODURURE.HLP", "me1.bmp"}) {
+        const QString target = directory + "/" + name;
+        if (!QFile::copy(BuiltDirectory + "/" + name, target)
+            || !QFile::setPermissions(target, QFile::permissions(BuiltDirectory + "/" + name)))
+            return false;
+    }
+    const QString picture = directory + "/me1.bmp";
+    QByteArray bytes = builtFile("me1.bmp");
+    switch (fault) {
+    case PictureMissing:
+        return QFile::remove(picture);
+    case PictureEmpty:
+        return write(picture, {});
+    case PictureTruncated:
+        return write(picture, bytes.left(bytes.size() / 2));
+    case PictureCorrupt: {
+        // The headers stay; the run-length codes become noise.
+        std::minstd_rand random(1997);
+        for (qsizetype i = 14 + 40 + 1024; i < bytes.size(); ++i)
+            bytes[i] = char(random());
+        return write(picture, bytes);
+    }
+    case PictureOfAnotherSize:
+        return write(picture, otherPicture());
+    case PictureClaimingHugeSize:
+        for (int at : {18, 22})  // width and height: 1,000,000 pixels each
+            for (int i = 0; i < 4; ++i)
+                bytes[at + i] = char(1000000 >> (8 * i));
+        return write(picture, bytes);
+    case HelpFileMissing:
+        return QFile::remove(directory + "/VODURURE.HLP");
+    case ViewerMissing:
+        return QFile::remove(directory + "/winhelp");
+    case ViewerNotExecutable:
+        return QFile::setPermissions(directory + "/winhelp", QFile::ReadOwner | QFile::WriteOwner);
+    case ReadOnlyDirectory:
+        for (const QString name : {"VODURURE", "winhelp", "VODURURE.HLP", "me1.bmp"})
+            QFile::setPermissions(directory + "/" + name,
+                                  QFile::permissions(directory + "/" + name)
+                                      & ~(QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+        return QFile::setPermissions(directory, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                    | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    default:
+        return true;
+    }
+}
+
+// Every name, size and modification time under the directory.
+QStringList listing(const QString& directory)
+{
+    QStringList entries;
+    QDirIterator it(directory, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        entries << info.filePath() + " " + QString::number(info.size()) + " "
+                       + info.lastModified().toString(Qt::ISODateWithMs);
+    }
+    entries.sort();
+    return entries;
+}
+
+// A fontconfig set-up that knows only the fonts in `fontDirectory` (none if
+// it is empty).
+QString fontConfiguration(const QString& directory, const QString& fontDirectory)
+{
+    const QString path = directory + "/fonts.conf";
+    const QString dir = fontDirectory.isEmpty() ? QString() : "<dir>" + fontDirectory + "</dir>";
+    write(path, QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">"
+                               "<fontconfig>%1<cachedir>%2/fontcache</cachedir></fontconfig>")
+                    .arg(dir, directory)
+                    .toUtf8());
+    return path;
+}
+
+QJsonObject node(RealProgram& program, const QString& role, const QString& nameStart)
+{
+    for (const QJsonValue& value : program.controls()) {
+        const QJsonObject object = value.toObject();
+        if (object.value("role").toString() == role && object.value("name").toString().startsWith(nameStart))
+            return object;
+    }
+    return {};
+}
+
+QString prayer(RealProgram& program)
+{
+    return program.control("label", 304, 16).value("name").toString();
+}
+
+// The picture's size in the About window, once it is open.
+QSize aboutPicture(RealProgram& program)
+{
+    bool inAbout = false;
+    for (const QJsonValue& value : program.controls()) {
+        const QJsonObject object = value.toObject();
+        if (object.value("role").toString() == "filler")
+            inAbout = object.value("name").toString() == "About Beadora";
+        const QJsonArray extents = object.value("extents").toArray();
+        if (inAbout && object.value("role").toString() == "image" && extents.size() == 4)
+            return QSize(extents[2].toInt(), extents[3].toInt());
+    }
+    return {};
+}
+
+// The X window ids of visible windows with this exact title.
+QStringList windowsNamed(Desktop& desktop, const QString& title)
+{
+    return QString::fromUtf8(desktop.run("xdotool", {"search", "--onlyvisible", "--name",
+                                                     "^" + QRegularExpression::escape(title) + "$"}))
+        .split('\n', Qt::SkipEmptyParts);
+}
+
+bool waitForWindowNamed(Desktop& desktop, const QString& title)
+{
+    QDeadlineTimer deadline(10000);
+    while (windowsNamed(desktop, title).isEmpty()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// Ends the help viewer that the program started, by the process id of its
+// window.
+void closeViewer(Desktop& desktop, const QString& title)
+{
+    for (const QString& window : windowsNamed(desktop, title)) {
+        const qint64 pid = desktop.run("xdotool", {"getwindowpid", window}).trimmed().toLongLong();
+        if (pid > 0)
+            QProcess::execute("kill", {QString::number(pid)});
+    }
+}
+
+struct Expected {
+    QSize picture;
+    Help help;
+    QString warning;  // a line the program writes on standard error, if any
+};
+
+// Starts the program in `directory`, walks one step, opens and closes About,
+// presses Help and checks what follows, and ends it with Esc.
+void runAndCheck(const QString& directory, const QProcessEnvironment& env, const Expected& expected,
+                 const QString& program)
+{
+    Desktop desktop(true);
+    QVERIFY(desktop.isReady());
+    QTemporaryDir scratch;
+    const QString errors = scratch.filePath("stderr.txt");
+    RealProgram beadora(desktop, env, program.isEmpty() ? directory + "/VODURURE" : program, errors);
+    QVERIFY(beadora.waitForWindow());
+    QVERIFY(beadora.waitForControls());
+    QVERIFY(beadora.waitFor([](RealProgram& p) { return prayer(p).startsWith("In the name of the Father"); }));
+    beadora.key("alt+n");
+    QVERIFY(beadora.waitFor([](RealProgram& p) { return prayer(p).startsWith("Our Father"); }));
+
+    beadora.key("alt+b");
+    QVERIFY(beadora.waitFor([](RealProgram& p) { return aboutPicture(p).isValid(); }));
+    QCOMPARE(aboutPicture(beadora), expected.picture);
+    beadora.key("alt+k");
+    QVERIFY(beadora.waitFor([](RealProgram& p) { return !aboutPicture(p).isValid(); }));
+
+    desktop.run("xdotool", {"windowactivate", "--sync", beadora.windowId()});
+    beadora.key("alt+h");
+    switch (expected.help) {
+    case ViewerShowsTheFile:
+        QVERIFY2(waitForWindowNamed(desktop, "Beadora Help"), "the help viewer does not show the help file");
+        closeViewer(desktop, "Beadora Help");
+        break;
+    case ViewerSaysNoFile:
+        QVERIFY2(waitForWindowNamed(desktop, "Help"), "the help viewer does not say that the file is missing");
+        closeViewer(desktop, "Help");
+        break;
+    case ProgramSaysNoViewer: {
+        QVERIFY(beadora.waitFor([](RealProgram& p) { return !node(p, "alert", "").isEmpty(); }));
+        const QString message = node(beadora, "label", "The help viewer").value("name").toString();
+        QVERIFY2(message.contains("\"winhelp\" could not be started"), qPrintable(message));
+        beadora.key("Return");
+        QVERIFY(beadora.waitFor([](RealProgram& p) { return node(p, "alert", "").isEmpty(); }));
+        break;
+    }
+    }
+
+    // Still walking after all that.
+    desktop.run("xdotool", {"windowactivate", "--sync", beadora.windowId()});
+    beadora.key("alt+p");
+    QVERIFY(beadora.waitFor([](RealProgram& p) { return prayer(p).startsWith("In the name of the Father"); }));
+    beadora.key("Escape");
+    QCOMPARE(beadora.waitForExit(), 0);
+
+    QFile errorFile(errors);
+    errorFile.open(QIODevice::ReadOnly);
+    const QString written = QString::fromUtf8(errorFile.readAll());
+    if (expected.warning.isEmpty())
+        QVERIFY2(!written.contains("me1.bmp"), qPrintable(written));
+    else
+        QVERIFY2(written.contains(expected.warning), qPrintable(written));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Help)
+
+class TestFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void pictureFile_data();
+    void pictureFile();
+    void helpFiles_data();
+    void helpFiles();
+    void programDirectory_data();
+    void programDirectory();
+};
+
+void TestFaults::pictureFile_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QString>("warning");
+    const QString unusable = "me1.bmp is not a complete bitmap of at most 4096 x 4096 pixels; the built-in "
+                             "picture is shown.";
+    QTest::newRow("as built") << None << BuiltInPicture << QString();
+    QTest::newRow("missing") << PictureMissing << BuiltInPicture
+                             << "me1.bmp is missing; the built-in picture is shown.";
+    QTest::newRow("empty") << PictureEmpty << BuiltInPicture << unusable;
+    QTest::newRow("truncated") << PictureTruncated << BuiltInPicture << unusable;
+    QTest::newRow("corrupt") << PictureCorrupt << BuiltInPicture << unusable;
+    QTest::newRow("another size") << PictureOfAnotherSize << OtherPicture << QString();
+    QTest::newRow("header claims 1000000 x 1000000") << PictureClaimingHugeSize << BuiltInPicture << unusable;
+}
+
+void TestFaults::pictureFile()
+{
+    QFETCH(Fault, fault);
+    QFETCH(QSize, picture);
+    QFETCH(QString, warning);
+    QTemporaryDir root;
+    const QString directory = root.filePath("program");
+    QVERIFY(prepare(directory, fault));
+    runAndCheck(directory, {}, {picture, ViewerShowsTheFile, warning}, {});
+}
+
+void TestFaults::helpFiles_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<Help>("help");
+    QTest::newRow("help file missing") << HelpFileMissing << ViewerSaysNoFile;
+    QTest::newRow("help viewer missing") << ViewerMissing << ProgramSaysNoViewer;
+    QTest::newRow("help viewer not executable") << ViewerNotExecutable << ProgramSaysNoViewer;
+}
+
+void TestFaults::helpFiles()
+{
+    QFETCH(Fault, fault);
+    QFETCH(Help, help);
+    QTemporaryDir root;
+    const QString directory = root.filePath("program");
+    QVERIFY(prepare(directory, fault));
+    // No other winhelp on the way.
+    QProcessEnvironment env;
+    env.insert("PATH", "/usr/bin:/bin");
+    runAndCheck(directory, env, {BuiltInPicture, help, QString()}, {});
+}
+
+void TestFaults::programDirectory_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Fault>("fault");
+    QTest::newRow("blanks, quotes, semicolons, letters beyond ASCII")
+        << QString::fromUtf8("Bead \"ora\"; it's ŽOFÍN – Dvořák's Růženec") << PictureOfAnotherSize;
+    QTest::newRow("read-only") << "program" << ReadOnlyDirectory;
+    QTest::newRow("no Liberation fonts") << "program" << NoLiberationFonts;
+    QTest::newRow("no fonts at all") << "program" << NoFontsAtAll;
+}
+
+void TestFaults::programDirectory()
+{
+    QFETCH(QString, name);
+    QFETCH(Fault, fault);
+    QTemporaryDir root;
+    const QString directory = root.filePath(name);
+    QVERIFY(prepare(directory, fault));
+    QProcessEnvironment env;
+    QString program;
+    if (fault == NoLiberationFonts)
+        env.insert("FONTCONFIG_FILE", fontConfiguration(root.path(), "/usr/share/fonts/truetype/dejavu"));
+    if (fault == NoFontsAtAll)
+        env.insert("FONTCONFIG_FILE", fontConfiguration(root.path(), {}));
+    if (fault == ReadOnlyDirectory) {
+        // We run as root, whom permissions do not stop; the program runs
+        // without the capabilities that override them.
+        program = root.filePath("without-override");
+        QVERIFY(write(program, "#!/bin/sh\nexec setpriv --bounding-set -dac_override,-dac_read_search -- \""
+                                   + directory.toUtf8() + "/VODURURE\"\n"));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const QStringList before = listing(directory);
+    runAndCheck(directory, env, {fault == PictureOfAnotherSize ? OtherPicture : BuiltInPicture, ViewerShowsTheFile,
+                                 QString()},
+                program);
+    // The program writes nothing into its directory.
+    QCOMPARE(listing(directory), before);
+    QFile::setPermissions(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QTEST_GUILESS_MAIN(TestFaults)
+#include "test_faults.moc"

@@ -4,5 +4,5 @@ set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$(nproc)" --target VODURURE
+cmake --build build -j "$(nproc)" --target VODURURE winhelp beadora_program_files
 exec build/program/VODURURE

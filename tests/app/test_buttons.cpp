@@ -1,6 +1,6 @@
 // Help, About, Exit and the idle hint of the main window, on the offscreen
 // platform. The help viewer is a stand-in that records how it was started.
-#include "beadora.h"
+#include "window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -11,22 +11,6 @@
 #include <memory>
 
 namespace {
-
-struct Window : Beadora {
-    using Beadora::PrayerStep;
-};
-
-std::unique_ptr<Window> openWindow()
-{
-    auto window = std::make_unique<Window>();
-    window->clock = [] { return calendar::LocalDateTime{2025, 10, 21, 9, 30, 0}; };
-    window->Form_Load();
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("the window did not become active");
-    return window;
-}
 
 QList<QMessageBox*> messageBoxes()
 {

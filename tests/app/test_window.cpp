@@ -1,5 +1,5 @@
 // The main window as a person sees and drives it, on the offscreen platform.
-#include "beadora.h"
+#include "window.h"
 #include "picturesurface.h"
 
 #include <QAccessible>
@@ -11,24 +11,6 @@
 #include <memory>
 
 namespace {
-
-struct Window : Beadora {
-    using Beadora::PrayerStep;
-};
-
-// A window loaded on Tuesday 21 October 2025 (the Sorrowful set), shown and
-// active so that it takes keys.
-std::unique_ptr<Window> openWindow()
-{
-    auto window = std::make_unique<Window>();
-    window->clock = [] { return calendar::LocalDateTime{2025, 10, 21, 9, 30, 0}; };
-    window->Form_Load();
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("the window did not become active");
-    return window;
-}
 
 QString accessibleName(QWidget* widget)
 {

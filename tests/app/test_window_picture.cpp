@@ -1,6 +1,6 @@
 // The chaplet in the main window: the picture start-up leaves, what each step
 // changes in it, and the description a screen reader speaks.
-#include "beadora.h"
+#include "window.h"
 #include "picturesurface.h"
 
 #include <QAccessible>
@@ -10,19 +10,6 @@
 #include <memory>
 
 namespace {
-
-struct Window : Beadora {
-    using Beadora::PrayerStep;
-    using Chaplet::pointerSegments;
-};
-
-std::unique_ptr<Window> loadWindow()
-{
-    auto window = std::make_unique<Window>();
-    window->clock = [] { return calendar::LocalDateTime{2025, 10, 21, 9, 30, 0}; };
-    window->Form_Load();
-    return window;
-}
 
 // The pixels that the pointer's segments cover, drawn alone on a fresh
 // surface: the reference for what a step may change.

@@ -1,7 +1,7 @@
 // Measures a window program from outside, as the X server sees it: the time
-// from exec to the first frame that shows the chaplet, the resident memory once
-// idle, the CPU time and wake-ups while idle, and the CPU time and latency of
-// Alt+N presses. It watches the window's damage (what the program draws onto
+// from exec to the first frame that shows the chaplet and the CPU time spent
+// until then, the resident memory once idle, the CPU time and wake-ups while
+// idle, and the CPU time and latency of Alt+N presses. It watches the window's damage (what the program draws onto
 // the screen) instead of polling screenshots, so it costs the program nothing
 // while it waits.
 //
@@ -229,12 +229,13 @@ private:
     std::map<Window, Damage> damages;
 };
 
-long long median(std::vector<long long> v)
+// The value below which this fraction of the values lie.
+long long quantile(std::vector<long long> v, double fraction)
 {
     if (v.empty())
         return -1;
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return v[std::min(v.size() - 1, size_t(fraction * double(v.size())))];
 }
 
 }  // namespace
@@ -292,7 +293,7 @@ int main(int argc, char** argv)
         if (probe.chapletShown())
             shown = at;
     }
-    std::printf("startup_us=%lld", shown - start);
+    std::printf("startup_us=%lld startup_cpu_us=%lld", shown - start, usageOf(probe.pid).cpuNs / 1000);
 
     probe.pump(nowUs() + settleMs * 1000, Probe::Until::deadline);
     std::printf(" rss_kib=%ld pss_kib=%ld private_dirty_kib=%ld", kibOf(probe.pid, "Rss"), kibOf(probe.pid, "Pss"),
@@ -327,10 +328,10 @@ int main(int argc, char** argv)
             latencies.push_back(last - sent);
         }
         const Usage after = usageOf(probe.pid);
-        std::printf(" press_cpu_us=%.1f press_latency_us=%lld press_latency_max_us=%lld presses=%d dropped=%d",
-                    (after.cpuNs - before.cpuNs) / 1000.0 / presses, median(latencies),
-                    latencies.empty() ? -1 : *std::max_element(latencies.begin(), latencies.end()), presses,
-                    dropped);
+        std::printf(" press_cpu_us=%.1f press_latency_us=%lld press_latency_p90_us=%lld press_latency_max_us=%lld"
+                    " presses=%d dropped=%d",
+                    (after.cpuNs - before.cpuNs) / 1000.0 / presses, quantile(latencies, 0.5),
+                    quantile(latencies, 0.9), quantile(latencies, 1.0), presses, dropped);
     }
     std::printf("\n");
     return finish(0);

@@ -62,8 +62,14 @@ LocalDateTime readSystemClock()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
-    localtime_r(&now, &local);
-    return {static_cast<int16_t>(local.tm_year + 1900), static_cast<int16_t>(local.tm_mon + 1),
+    if (!localtime_r(&now, &local))
+        return {std::numeric_limits<int16_t>::min(), 1, 1, 0, 0, 0};
+    // A year beyond 16 bits is held at the nearest end, which lies outside
+    // the years the calendar accepts, rather than wrapped into them.
+    const long long year = std::clamp(static_cast<long long>(local.tm_year) + 1900,
+                                      static_cast<long long>(std::numeric_limits<int16_t>::min()),
+                                      static_cast<long long>(std::numeric_limits<int16_t>::max()));
+    return {static_cast<int16_t>(year), static_cast<int16_t>(local.tm_mon + 1),
             static_cast<int16_t>(local.tm_mday), static_cast<int16_t>(local.tm_hour),
             static_cast<int16_t>(local.tm_min), static_cast<int16_t>(std::min(local.tm_sec, 59))};
 }
@@ -215,6 +221,13 @@ void Calendar::InitVars(int16_t& whichmystery)
     DayName = {"", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "Monday"};
 
     const LocalDateTime now = clock();
+    // A date text holds the years 0000 to 9999; the year of a clock outside
+    // them would lose digits or its sign on the way and name another year.
+    if (now.year < FirstYear || now.year > LastYear) {
+        jToday = jEaster = jEpiphany = jAdvent = noDate;
+        whichmystery = 1;
+        return;
+    }
     jToday = Jdate(Rjust(now.month, 2) + "-" + Rjust(now.day, 2) + "-" + Rjust(now.year, 4) + " "
                    + Rjust(now.hour, 2) + ":" + Rjust(now.minute, 2) + ":" + Rjust(now.second, 2));
     const int16_t year = now.year;

@@ -36,7 +36,9 @@ struct LocalDateTime {
 };
 
 // Returns the current local date and time of the system clock; a leap second
-// reads as second 59, so that the moment stays within its day.
+// reads as second 59, so that the moment stays within its day. A year beyond
+// the 16-bit range reads as the nearest end of it, and a clock that cannot be
+// read as the year -32768.
 LocalDateTime readSystemClock();
 
 class Calendar {
@@ -65,9 +67,15 @@ public:
     // Returns the Julian day at 00:00 of the which-th last weekday day ("Tue" to "Mon") of month Month of year Yr.
     double FromLastDay(const int16_t& which, const std::string& day, const int16_t& Month, const int16_t& Yr) const;
 
+    // The years a clock reading may name: those a date text can hold.
+    static constexpr int16_t FirstYear = 0;
+    static constexpr int16_t LastYear = 9999;
+
     // Fills DayName, reads clock() once, sets jToday, jEaster, jEpiphany and
     // jAdvent, and writes the set of the day (1, 2 or 3) into whichmystery. A
-    // clock reading that is no valid date gives jToday NaN and the set 1.
+    // clock reading that is no valid date gives jToday NaN and the set 1; one
+    // whose year lies outside FirstYear to LastYear gives all four Julian days
+    // NaN and the set 1.
     void InitVars(int16_t& whichmystery);
 
 protected:

@@ -1,0 +1,245 @@
+// The real program started on many days of a year, in zones far from UTC and
+// in zones whose clocks jump at midnight, must preselect the set of mysteries
+// that the calendar's rule gives for the local date and time; and at the
+// earliest and latest years it accepts, and beyond them, it must start and
+// show a defined set.
+#include "calendar.h"
+#include "catalogue.h"
+#include "realprogram.h"
+
+#include <QTimeZone>
+#include <QtTest>
+
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono;
+
+const QString FakeTime = QStringLiteral("/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1");
+
+QString setName(int16_t set)
+{
+    return QString::fromStdString(prayers::Catalogue::mysterySetNames().at(set - 1));
+}
+
+// The set the calendar chooses at this local date and time.
+QString setOfTheDay(const year_month_day& date, int hour, int minute, int second)
+{
+    calendar::Calendar c;
+    const calendar::LocalDateTime now{int16_t(int(date.year())), int16_t(unsigned(date.month())),
+                                      int16_t(unsigned(date.day())), int16_t(hour), int16_t(minute),
+                                      int16_t(second)};
+    c.clock = [now] { return now; };
+    int16_t set = 0;
+    c.InitVars(set);
+    return setName(set);
+}
+
+QString setOfTheDay(const QDateTime& local)
+{
+    const QDate d = local.date();
+    const QTime t = local.time();
+    return setOfTheDay(year{d.year()} / d.month() / d.day(), t.hour(), t.minute(), t.second());
+}
+
+QString comboBoxName(RealProgram& program)
+{
+    for (const QJsonValue& node : program.controls())
+        if (node.toObject().value("role").toString() == "combo box")
+            return node.toObject().value("name").toString();
+    return {};
+}
+
+// Starts the program with the faked clock and returns the set its list shows
+// at start-up; with `walk`, also checks that Next still works.
+QString setShown(Desktop& desktop, const QString& zone, const QString& fakeTime, bool walk = false)
+{
+    QProcessEnvironment env;
+    env.insert("TZ", zone);
+    env.insert("LD_PRELOAD", FakeTime);
+    env.insert("FAKETIME", fakeTime);
+    // The calendar reads the wall clock; the monotonic clock of the event
+    // loop's timers stays as it is, as on a machine whose date is set.
+    env.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+    RealProgram program(desktop, env);
+    if (walk && !program.waitForWindow())
+        return QStringLiteral("(no window)");
+    if (!program.waitForControls())
+        return QStringLiteral("(not on the accessibility bus)");
+    QString shown;
+    program.waitFor([&](RealProgram& p) { return !(shown = comboBoxName(p)).isEmpty(); });
+    if (walk) {
+        program.key("alt+n");
+        if (!program.waitFor([](RealProgram& p) {
+                return p.control("label", 304, 16).value("name").toString().startsWith("Our Father");
+            }))
+            return shown + QStringLiteral(" (but Next does not work)");
+        program.key("Escape");
+        if (program.waitForExit() != 0)
+            return shown + QStringLiteral(" (but it did not end with status 0)");
+    }
+    return shown;
+}
+
+// A moment to start the program at: the local date and time that faketime
+// is given, and the one the program must read.
+struct Moment {
+    QString fake;
+    QDateTime local;
+};
+
+// A local date and time; one that the clocks skip reads as the same time on
+// the offset in force before the jump, the way faketime takes it.
+Moment wallClock(const QDate& day, const QTime& time, const QTimeZone& zone)
+{
+    const QString fake = "@" + day.toString("yyyy-MM-dd") + " " + time.toString("HH:mm:ss");
+    const QDateTime local(day, time, zone);
+    if (local.isValid())
+        return {fake, local};
+    const int offsetBefore = zone.offsetFromUtc(QDateTime(day.addDays(-1), time, zone));
+    return {fake, QDateTime(day, time, QTimeZone(offsetBefore)).toTimeZone(zone)};
+}
+
+// An instant; a local time that the clocks pass twice names the same local
+// date and time either way.
+Moment instant(const QDateTime& utc, const QTimeZone& zone)
+{
+    const QDateTime local = utc.toTimeZone(zone);
+    return {"@" + local.toString("yyyy-MM-dd HH:mm:ss"), local};
+}
+
+// The moments of 2025 to try in a zone: every Sunday, at a time of day that
+// goes round from just after midnight to just before the next; the days of
+// Easter week; the Sundays on which a season begins, at both ends of the day
+// and the evening before; and both sides of every change of the zone's
+// clocks.
+QList<Moment> momentsOf2025(const QTimeZone& zone)
+{
+    QList<Moment> moments;
+    const QTime times[] = {QTime(0, 0, 5), QTime(7, 30), QTime(12, 0), QTime(18, 45), QTime(23, 59, 50)};
+    int turn = 0;
+    for (QDate day(2025, 1, 5); day.year() == 2025; day = day.addDays(7))
+        moments << wallClock(day, times[turn++ % 5], zone);
+    for (QDate day(2025, 4, 21); day <= QDate(2025, 4, 26); day = day.addDays(1))
+        moments << wallClock(day, times[turn++ % 5], zone);
+    // Easter, the Second Sunday of Lent (the first in the forty days) and the
+    // First Sunday of Advent.
+    for (const QDate sunday : {QDate(2025, 4, 20), QDate(2025, 3, 16), QDate(2025, 11, 30)})
+        moments << wallClock(sunday.addDays(-1), QTime(23, 59, 50), zone)
+                << wallClock(sunday, QTime(0, 0, 5), zone) << wallClock(sunday, QTime(23, 59, 50), zone);
+    const QDateTime yearStart(QDate(2025, 1, 1), QTime(0, 0), QTimeZone::utc());
+    for (const QTimeZone::OffsetData& change : zone.transitions(yearStart, yearStart.addYears(1)))
+        moments << instant(change.atUtc.addSecs(-10), zone) << instant(change.atUtc.addSecs(5), zone);
+    return moments;
+}
+
+// Seconds from 1970 to noon UTC of a civil date of the proleptic Gregorian
+// calendar, any year (year 0 is 1 BC); <chrono> years end at 32767.
+qint64 noonUtc(qint64 y, unsigned m, unsigned d)
+{
+    y -= m <= 2;
+    const qint64 era = (y >= 0 ? y : y - 399) / 400;
+    const qint64 yearOfEra = y - era * 400;
+    const qint64 dayOfYear = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return (era * 146097 + dayOfEra - 719468) * 86400 + 12 * 3600;
+}
+
+// Easter Sunday of a year, as the calendar finds it.
+year_month_day easter(int y)
+{
+    const double julianDay = calendar::Calendar().Easter(int16_t(y));
+    return year_month_day(sys_days(days(static_cast<int>(julianDay - 2440587.5))));
+}
+
+}  // namespace
+
+class TestDates : public QObject {
+    Q_OBJECT
+private slots:
+    void sweep_data();
+    void sweep();
+    void yearRange_data();
+    void yearRange();
+};
+
+void TestDates::sweep_data()
+{
+    QTest::addColumn<QString>("zone");
+    // Santiago's clocks jump from 24:00 to 01:00 and back to 23:00 on
+    // Saturday nights, Havana's at midnight; Kiritimati and Pago Pago are the
+    // farthest from UTC on either side.
+    for (const char* zone : {"America/Santiago", "America/Havana", "Pacific/Kiritimati", "Pacific/Pago_Pago"})
+        QTest::newRow(zone) << QString::fromLatin1(zone);
+}
+
+void TestDates::sweep()
+{
+    QFETCH(QString, zone);
+    const QTimeZone timeZone(zone.toLatin1());
+    QVERIFY(timeZone.isValid());
+    Desktop desktop;
+    QVERIFY(desktop.isReady());
+    QStringList wrong;
+    const QList<Moment> moments = momentsOf2025(timeZone);
+    for (const Moment& moment : moments) {
+        const QString expected = setOfTheDay(moment.local);
+        const QString shown = setShown(desktop, zone, moment.fake);
+        if (shown != expected)
+            wrong << QStringLiteral("%1, read as %2 %3: %4, not %5")
+                         .arg(moment.fake, moment.local.toString("ddd yyyy-MM-dd HH:mm:ss"),
+                              moment.local.timeZoneAbbreviation(), shown, expected);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QString::number(wrong.size()) + " of " + QString::number(moments.size())
+                                         + " starts show the wrong set:\n" + wrong.join('\n')));
+}
+
+void TestDates::yearRange_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("set");
+    // The first Sunday after Easter, Glorious by the season rule; outside
+    // the years the calendar accepts, the program shows the Joyful set.
+    const QString glorious = setName(3);
+    const QString joyful = setName(1);
+    QTest::newRow("year 0, the earliest") << 0 << glorious;
+    QTest::newRow("year 9999, the latest") << 9999 << glorious;
+    QTest::newRow("year -1") << -1 << joyful;
+    QTest::newRow("year 10000") << 10000 << joyful;
+    QTest::newRow("year 32768, beyond 16 bits") << 32768 << joyful;
+    // 65536 years on from 2025: a 16-bit year that wrapped would read 2025.
+    QTest::newRow("year 67561") << 67561 << joyful;
+}
+
+void TestDates::yearRange()
+{
+    QFETCH(int, year);
+    QFETCH(QString, set);
+    // A week after Easter Sunday; outside the years the calendar accepts, the
+    // date of 2025's.
+    const bool accepted = year >= 0 && year <= 9999;
+    const year_month_day easterOf = easter(accepted ? year : 2025);
+    const unsigned month = unsigned(easterOf.month());
+    const unsigned day = unsigned(easterOf.day()) + 7;  // Easter falls in March or April
+    const unsigned monthDays = month == 3 ? 31 : 30;
+    const unsigned sundayMonth = day > monthDays ? month + 1 : month;
+    const unsigned sundayDay = day > monthDays ? day - monthDays : day;
+    if (accepted)
+        QCOMPARE(setOfTheDay(std::chrono::year{year} / sundayMonth / sundayDay, 12, 0, 0), set);
+
+    Desktop desktop;
+    QVERIFY(desktop.isReady());
+    // faketime takes four-digit years only as a date; other years are an
+    // offset from now.
+    const qint64 offset = noonUtc(year, sundayMonth, sundayDay) - QDateTime::currentSecsSinceEpoch();
+    const QString fake = accepted ? QStringLiteral("@%1-%2-%3 12:00:00")
+                                        .arg(year, 4, 10, QLatin1Char('0'))
+                                        .arg(sundayMonth, 2, 10, QLatin1Char('0'))
+                                        .arg(sundayDay, 2, 10, QLatin1Char('0'))
+                                  : (offset >= 0 ? "+" : "") + QString::number(offset);
+    QCOMPARE(setShown(desktop, "UTC", fake, true), set);
+}
+
+QTEST_GUILESS_MAIN(TestDates)
+#include "test_dates.moc"

@@ -53,6 +53,15 @@ one=":$(cat "$work/one")"
 two=":$(cat "$work/two")"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A font cache of its own, built by the warm-up runs: a start-up that finds
+# the system's cache stale (other programs on a shared machine rewrite it)
+# rebuilds it and takes five times as long.
+cat >"$work/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><cachedir>$work/fontcache</cachedir><include>/etc/fonts/fonts.conf</include></fontconfig>
+EOF
+export FONTCONFIG_FILE="$work/fonts.conf"
 # A session bus, as on a desktop.
 dbus-daemon --session --fork --nopidfile --print-address=4 --print-pid=5 4>"$work/bus" 5>"$work/bus.pid" 2>/dev/null
 bus=$(cat "$work/bus.pid")

@@ -206,6 +206,31 @@ void closeViewer(Desktop& desktop, const QString& title)
     }
 }
 
+// Gives the X focus to the program's window with this id, or to its other
+// window with this title. With no window manager a new window does not take
+// the focus, nor does the main window get it back when one closes.
+bool focus(Desktop& desktop, RealProgram& program, const QString& windowOrTitle)
+{
+    QString window = windowOrTitle;
+    QDeadlineTimer deadline(10000);
+    while (window == windowOrTitle && window != program.windowId()) {
+        const QStringList found =
+            QString::fromUtf8(desktop.run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.pid()),
+                                                      "--name", "^" + QRegularExpression::escape(windowOrTitle) + "$"}))
+                .split('\n', Qt::SkipEmptyParts);
+        for (const QString& id : found)
+            if (id != program.windowId())
+                window = id;
+        if (window == windowOrTitle) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(50);
+        }
+    }
+    desktop.run("xdotool", {"windowfocus", "--sync", window});
+    return true;
+}
+
 struct Expected {
     QSize picture;
     Help help;
@@ -217,7 +242,7 @@ struct Expected {
 void runAndCheck(const QString& directory, const QProcessEnvironment& env, const Expected& expected,
                  const QString& program)
 {
-    Desktop desktop(true);
+    Desktop desktop;
     QVERIFY(desktop.isReady());
     QTemporaryDir scratch;
     const QString errors = scratch.filePath("stderr.txt");
@@ -231,10 +256,11 @@ void runAndCheck(const QString& directory, const QProcessEnvironment& env, const
     beadora.key("alt+b");
     QVERIFY(beadora.waitFor([](RealProgram& p) { return aboutPicture(p).isValid(); }));
     QCOMPARE(aboutPicture(beadora), expected.picture);
+    QVERIFY(focus(desktop, beadora, "About Beadora"));
     beadora.key("alt+k");
     QVERIFY(beadora.waitFor([](RealProgram& p) { return !aboutPicture(p).isValid(); }));
 
-    desktop.run("xdotool", {"windowactivate", "--sync", beadora.windowId()});
+    QVERIFY(focus(desktop, beadora, beadora.windowId()));
     beadora.key("alt+h");
     switch (expected.help) {
     case ViewerShowsTheFile:
@@ -249,6 +275,7 @@ void runAndCheck(const QString& directory, const QProcessEnvironment& env, const
         QVERIFY(beadora.waitFor([](RealProgram& p) { return !node(p, "alert", "").isEmpty(); }));
         const QString message = node(beadora, "label", "The help viewer").value("name").toString();
         QVERIFY2(message.contains("\"winhelp\" could not be started"), qPrintable(message));
+        QVERIFY(focus(desktop, beadora, "Beadora For Windows, v.5.0"));
         beadora.key("Return");
         QVERIFY(beadora.waitFor([](RealProgram& p) { return node(p, "alert", "").isEmpty(); }));
         break;
@@ -256,7 +283,7 @@ void runAndCheck(const QString& directory, const QProcessEnvironment& env, const
     }
 
     // Still walking after all that.
-    desktop.run("xdotool", {"windowactivate", "--sync", beadora.windowId()});
+    QVERIFY(focus(desktop, beadora, beadora.windowId()));
     beadora.key("alt+p");
     QVERIFY(beadora.waitFor([](RealProgram& p) { return prayer(p).startsWith("In the name of the Father"); }));
     beadora.key("Escape");

@@ -1,13 +1,15 @@
 // The in-process costs of the program's window beside the baseline's: one
 // Next press as handled (the step, the pointer lifted, the refresh), the same
-// press handled and painted, the whole start-up drawing, and the window's
-// whole start-up from construction to the first painted frame. Runs on the
-// offscreen platform, so the X server is not measured here.
+// press handled and painted, one tick of the idle timer, the whole start-up
+// drawing, and the window's whole start-up from construction to the first
+// painted frame. Runs on the offscreen platform, so the X server is not
+// measured here.
 #include "baseline.h"
 #include "beadora.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -96,6 +98,37 @@ void NextPainted_Baseline(benchmark::State& state)
     }
 }
 
+// One tick of the ten-second timer before the first move, the only work the
+// window does while idle.
+void tick(QTimer* timer, benchmark::State& state)
+{
+    if (!QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection))
+        state.SkipWithError("the timer's timeout signal cannot be raised");
+    processEvents();
+    for (auto _ : state) {
+        QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+        processEvents();
+    }
+}
+
+void IdleTick_Program(benchmark::State& state)
+{
+    Beadora window;
+    window.Form_Load();
+    window.show();
+    processEvents();
+    tick(window.Timer1, state);
+}
+
+void IdleTick_Baseline(benchmark::State& state)
+{
+    Baseline window;
+    window.load();
+    window.show();
+    processEvents();
+    tick(window.findChild<QTimer*>(), state);
+}
+
 // The chaplet drawn as at start-up, before the window is shown.
 void StartupDrawing_Program(benchmark::State& state)
 {
@@ -144,6 +177,8 @@ BENCHMARK(NextHandled_Program);
 BENCHMARK(NextHandled_Baseline);
 BENCHMARK(NextPainted_Program);
 BENCHMARK(NextPainted_Baseline);
+BENCHMARK(IdleTick_Program);
+BENCHMARK(IdleTick_Baseline);
 BENCHMARK(StartupDrawing_Program);
 BENCHMARK(StartupDrawing_Baseline);
 BENCHMARK(Startup_Program);

@@ -11,7 +11,7 @@ rounds="${1:-30}"
 presses=100
 idle=60
 
-packages="cmake make g++ qt6-base-dev fonts-liberation xvfb xauth dbus libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev"
+packages="cmake make g++ qt6-base-dev fonts-liberation xvfb dbus-daemon libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
@@ -135,6 +135,19 @@ row "wake-ups while idle $idle s" idle_wakeups median ""
 row "window damage while idle $idle s" idle_damage median ""
 
 echo
-echo "In process (offscreen platform, Google Benchmark)"
+echo "In process, offscreen platform (Google Benchmark, median CPU time of 5 repetitions)"
 build-bench/bench/inprocess --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
-    --benchmark_report_aggregates_only=true 2>&1 | grep -v '_mean\|_stddev\|_cv'
+    --benchmark_report_aggregates_only=true --benchmark_out="$work/inprocess.csv" --benchmark_out_format=csv \
+    >"$work/inprocess.txt" 2>&1 || { cat "$work/inprocess.txt"; exit 1; }
+grep 'start-up drawing' "$work/inprocess.txt"
+printf '%-34s %12s %12s  %-4s %6s\n' "" program baseline "" ratio
+awk -F, '$1 ~ /_median"$/ {
+        name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
+        who = name; sub(/.*_/, "", who); sub(/_[^_]*$/, "", name)
+        names[name] = 1; cpu[name, who] = $4
+    }
+    END {
+        for (k in names)
+            printf "%-34s %12.1f %12.1f  us   %6.3f\n", k, cpu[k, "Program"] / 1000, cpu[k, "Baseline"] / 1000,
+                cpu[k, "Program"] / cpu[k, "Baseline"]
+    }' "$work/inprocess.csv" | sort

@@ -31,7 +31,7 @@ void stop(QProcess& process)
 
 }  // namespace
 
-Desktop::Desktop(bool withWindowManager)
+Desktop::Desktop()
 {
     // -displayfd lets the server pick a free display; -noreset keeps it up
     // when the program, its last client, goes away.
@@ -61,18 +61,10 @@ Desktop::Desktop(bool withWindowManager)
     warmUp.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"), QStringLiteral("import pyatspi; pyatspi.Registry.getDesktop(0).childCount")});
     warmUp.waitForFinished(20000);
-
-    if (withWindowManager) {
-        windowManager.setProcessEnvironment(environment());
-        windowManager.start(QStringLiteral("openbox"), {});
-        windowManager.waitForStarted();
-        QThread::msleep(300);
-    }
 }
 
 Desktop::~Desktop()
 {
-    stop(windowManager);
     stop(bus);
     stop(xserver);
 }
@@ -167,8 +159,15 @@ bool RealProgram::waitForWindow(int timeoutMs)
 
 void RealProgram::focusWindow()
 {
-    desktop.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
     desktop.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+}
+
+bool RealProgram::clickCloseBox()
+{
+    QProcess request;
+    request.setProcessEnvironment(desktop.environment());
+    request.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(BEADORA_CLOSE_WINDOW), window});
+    return request.waitForFinished(10000) && request.exitStatus() == QProcess::NormalExit && request.exitCode() == 0;
 }
 
 void RealProgram::key(const QString& keys)

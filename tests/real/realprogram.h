@@ -15,11 +15,11 @@
 #include <functional>
 #include <memory>
 
-// An X server with its own session bus (for the accessibility bus), and a
-// window manager when frames and focus on new windows matter.
+// An X server with its own session bus (for the accessibility bus). There is
+// no window manager: the tests give the focus and ask for closing themselves.
 class Desktop {
 public:
-    explicit Desktop(bool windowManager = false);
+    Desktop();
     ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
@@ -37,7 +37,6 @@ private:
     QTemporaryDir runtimeDirectory;
     QProcess xserver;
     QProcess bus;
-    QProcess windowManager;
 };
 
 class RealProgram {
@@ -58,6 +57,9 @@ public:
     QString windowId() const { return window; }
     // Gives the main window the X focus again, as a click on it would.
     void focusWindow();
+    // Asks the window to close, as a click on a window manager's close box
+    // does; false if the request could not be sent.
+    bool clickCloseBox();
     // Sends real key presses, such as "alt+n" or "Escape".
     void key(const QString& keys);
     // The accessible tree, flattened; empty until the program is on the bus.

@@ -62,7 +62,7 @@ private slots:
 
 void TestRealHelp::viewerShowsTheHelpFile()
 {
-    Desktop desktop(true);
+    Desktop desktop;
     QVERIFY(desktop.isReady());
     RealProgram program(desktop);
     QVERIFY(program.waitForWindow());

@@ -28,7 +28,7 @@ void TestRealInstalled::installedProgramStarts()
     QVERIFY(install.waitForFinished(60000));
     QCOMPARE(install.exitCode(), 0);
 
-    Desktop desktop(true);
+    Desktop desktop;
     QVERIFY(desktop.isReady());
     QProcessEnvironment env;
     env.insert("PATH", prefix.filePath("bin") + ":/usr/bin:/bin");

@@ -68,23 +68,24 @@ void TestRealKeyboard::walksWithTheAccessKeys()
 
 void TestRealKeyboard::escapeEndsWithStatusZero_data()
 {
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<bool>("windowManager");
-    QTest::newRow("Esc") << "Escape" << false;
-    QTest::newRow("Alt+X") << "alt+x" << false;
-    QTest::newRow("close box") << "alt+F4" << true;
+    QTest::addColumn<QString>("keys");  // empty: the close box
+    QTest::newRow("Esc") << "Escape";
+    QTest::newRow("Alt+X") << "alt+x";
+    QTest::newRow("close box") << "";
 }
 
 void TestRealKeyboard::escapeEndsWithStatusZero()
 {
     QFETCH(QString, keys);
-    QFETCH(bool, windowManager);
-    Desktop desktop(windowManager);
+    Desktop desktop;
     QVERIFY(desktop.isReady());
     RealProgram program(desktop);
     QVERIFY(program.waitForWindow());
     QVERIFY(program.waitFor([](RealProgram& p) { return !prayer(p).isEmpty(); }));
-    program.key(keys);
+    if (keys.isEmpty())
+        QVERIFY(program.clickCloseBox());
+    else
+        program.key(keys);
     QCOMPARE(program.waitForExit(), 0);
 }
 

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <cmath>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -123,8 +126,16 @@ QString findProgram(const QString& name)
 
 void useSubstituteFonts()
 {
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    const QStringList installed = QFontDatabase::families();
+    for (const auto& [named, substitute] : {std::pair{"Times New Roman", "Liberation Serif"},
+                                            std::pair{"MS Sans Serif", "Liberation Sans"}}) {
+        QFont::insertSubstitution(QString::fromLatin1(named), QString::fromLatin1(substitute));
+        // Another font has other widths, so the texts may be cut off sooner.
+        if (!installed.contains(QString::fromLatin1(substitute)))
+            qWarning("The font %s is not installed; the texts are shown in another font, and long ones may be "
+                     "cut off sooner. It comes with the package fonts-liberation.",
+                     substitute);
+    }
 }
 
 QFont fontAt96Dpi(const QString& family, double points)

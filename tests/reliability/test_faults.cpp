@@ -293,7 +293,7 @@ void runAndCheck(const QString& directory, const QProcessEnvironment& env, const
     errorFile.open(QIODevice::ReadOnly);
     const QString written = QString::fromUtf8(errorFile.readAll());
     if (expected.warning.isEmpty())
-        QVERIFY2(!written.contains("me1.bmp"), qPrintable(written));
+        QVERIFY2(!written.contains("me1.bmp") && !written.contains("is not installed"), qPrintable(written));
     else
         QVERIFY2(written.contains(expected.warning), qPrintable(written));
 }
@@ -397,8 +397,10 @@ void TestFaults::programDirectory()
         QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
     }
     const QStringList before = listing(directory);
-    runAndCheck(directory, env, {fault == PictureOfAnotherSize ? OtherPicture : BuiltInPicture, ViewerShowsTheFile,
-                                 QString()},
+    const bool noLiberation = fault == NoLiberationFonts || fault == NoFontsAtAll;
+    runAndCheck(directory, env,
+                {fault == PictureOfAnotherSize ? OtherPicture : BuiltInPicture, ViewerShowsTheFile,
+                 noLiberation ? "The font Liberation Serif is not installed" : QString()},
                 program);
     // The program writes nothing into its directory.
     QCOMPARE(listing(directory), before);

@@ -5,7 +5,9 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeySequence>
+#include <QPixmap>
 #include <QShortcut>
 #include <QTimer>
 
@@ -45,7 +47,11 @@ Beadora::Beadora()
                    | Qt::WindowCloseButtonHint);
     setGeometry(8, 24, 609, 414);
     setFixedSize(609, 414);
-    setWindowIcon(QIcon(QStringLiteral(":/icon/beadora.png")));
+    // The PNG reader is built in; letting the reader look further would load
+    // every image format plug-in at start-up.
+    QImageReader icon(QStringLiteral(":/icon/beadora.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Cyan);

@@ -115,6 +115,7 @@ void PictureSurface::circle(double x, double y, double radius, drawing::Colour c
 
 void PictureSurface::paintEvent(QPaintEvent* event)
 {
+    pendingRepaint = QRect();
     QPainter painter(this);
     const QRect inner(QPoint(frameWidth, frameWidth), innerSize);
     const QRect damaged = event->rect();
@@ -187,5 +188,8 @@ void PictureSurface::repaintTouched()
     const QPoint topLeft(int(std::floor(touched.left() / dpr)), int(std::floor(touched.top() / dpr)));
     const QPoint bottomRight(int(std::ceil((touched.right() + 1) / dpr)) - 1,
                              int(std::ceil((touched.bottom() + 1) / dpr)) - 1);
-    update(QRect(topLeft, bottomRight).translated(frameWidth, frameWidth));
+    // One growing rectangle rather than a region of many: the picture is then
+    // copied under a plain rectangular clip, Qt's fast path.
+    pendingRepaint |= QRect(topLeft, bottomRight).translated(frameWidth, frameWidth);
+    update(pendingRepaint);
 }

@@ -34,6 +34,7 @@ private:
     QImage picture;
     int brushSize;  // one logical pixel, in device pixels
     QRect touched;  // device pixels changed by the current operation
+    QRect pendingRepaint;  // widget pixels to repaint at the next paint event
     drawing::FillStyle fillStyle = drawing::FillStyle::transparent;
     drawing::Colour fillColour = drawing::black;
 };

@@ -76,7 +76,6 @@ public:
     // Waits for the program to end; -1 if it did not, else its exit status.
     int waitForExit(int timeoutMs = 10000);
     qint64 pid() const { return process.processId(); }
-    QProcess& qprocess() { return process; }
 
 private:
     void start(const QProcessEnvironment& extra, const QString& program);

@@ -13,6 +13,8 @@
 
 #include <random>
 
+#include <unistd.h>
+
 namespace {
 
 enum Fault {
@@ -388,9 +390,9 @@ void TestFaults::programDirectory()
         env.insert("FONTCONFIG_FILE", fontConfiguration(root.path(), "/usr/share/fonts/truetype/dejavu"));
     if (fault == NoFontsAtAll)
         env.insert("FONTCONFIG_FILE", fontConfiguration(root.path(), {}));
-    if (fault == ReadOnlyDirectory) {
-        // We run as root, whom permissions do not stop; the program runs
-        // without the capabilities that override them.
+    if (fault == ReadOnlyDirectory && geteuid() == 0) {
+        // Permissions do not stop root: the program runs without the
+        // capabilities that override them.
         program = root.filePath("without-override");
         QVERIFY(write(program, "#!/bin/sh\nexec setpriv --bounding-set -dac_override,-dac_read_search -- \""
                                    + directory.toUtf8() + "/VODURURE\"\n"));

@@ -1,6 +1,5 @@
 #include "beadora.h"
 
-#include "about.h"
 #include "picturesurface.h"
 
 #include <QCloseEvent>

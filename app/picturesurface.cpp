@@ -179,7 +179,7 @@ void PictureSurface::stroke(QPoint from, QPoint to, QRgb colour)
     }
 }
 
-// Asks for a repaint of just the part of the widget the last operation changed.
+// Adds the part of the widget the last operation changed to the repaint asked for.
 void PictureSurface::repaintTouched()
 {
     if (touched.isEmpty())

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace {
@@ -98,6 +99,14 @@ QImage Desktop::screenshot() const
                                                            QStringLiteral("-depth"), QStringLiteral("8"),
                                                            QStringLiteral("ppm:-")}),
                             "PPM");
+}
+
+QStringList Desktop::windowsNamed(const QString& title) const
+{
+    return QString::fromUtf8(run(QStringLiteral("xdotool"),
+                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                  QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')}))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 RealProgram::RealProgram(Desktop& desktop_, const QProcessEnvironment& extra, const QString& program)

@@ -29,6 +29,8 @@ public:
     // Runs a command on this display and returns its standard output.
     QByteArray run(const QString& program, const QStringList& arguments, int timeoutMs = 10000) const;
     QImage screenshot() const;
+    // The X window ids of the visible windows with exactly this title.
+    QStringList windowsNamed(const QString& title) const;
 
     QString display;
     QString busAddress;

@@ -10,14 +10,6 @@
 
 namespace {
 
-bool windowNamed(const Desktop& desktop, const QString& name)
-{
-    return !desktop
-                .run("xdotool", {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(name) + "$"})
-                .trimmed()
-                .isEmpty();
-}
-
 bool showsLabel(RealProgram& program, const QString& part)
 {
     for (const QJsonValue& node : program.controls())
@@ -67,14 +59,14 @@ void TestRealHelp::viewerShowsTheHelpFile()
     RealProgram program(desktop);
     QVERIFY(program.waitForWindow());
     program.key("alt+h");
-    QVERIFY(program.waitFor([&](RealProgram&) { return windowNamed(desktop, "Beadora Help"); }));
+    QVERIFY(program.waitFor([&](RealProgram&) { return !desktop.windowsNamed("Beadora Help").isEmpty(); }));
     // The program goes on; Exit leaves the viewer to the user.
     program.focusWindow();
     program.key("alt+n");
     QVERIFY(program.waitFor([](RealProgram& p) { return showsLabel(p, "Our Father, who art in heaven"); }));
     program.key("Escape");
     QCOMPARE(program.waitForExit(), 0);
-    QVERIFY(windowNamed(desktop, "Beadora Help"));
+    QVERIFY(!desktop.windowsNamed("Beadora Help").isEmpty());
 }
 
 void TestRealHelp::oneArgumentWhateverTheDirectory_data()

@@ -5,15 +5,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-bool windowNamed(const Desktop& desktop, const QString& name)
-{
-    return !desktop.run("xdotool", {"search", "--onlyvisible", "--name", "^" + name + "$"}).trimmed().isEmpty();
-}
-
-}  // namespace
-
 class TestRealInstalled : public QObject {
     Q_OBJECT
 private slots:
@@ -36,14 +27,14 @@ void TestRealInstalled::installedProgramStarts()
     QVERIFY(program.waitForWindow());
     program.key("alt+n");
     program.key("alt+b");
-    QVERIFY(program.waitFor([&](RealProgram&) { return windowNamed(desktop, "About Beadora"); }));
+    QVERIFY(program.waitFor([&](RealProgram&) { return !desktop.windowsNamed("About Beadora").isEmpty(); }));
     program.focusWindow();
     program.key("alt+h");
-    QVERIFY(program.waitFor([&](RealProgram&) { return windowNamed(desktop, "Beadora Help"); }));
+    QVERIFY(program.waitFor([&](RealProgram&) { return !desktop.windowsNamed("Beadora Help").isEmpty(); }));
     program.focusWindow();
     program.key("Escape");
     QCOMPARE(program.waitForExit(), 0);
-    QVERIFY(!windowNamed(desktop, "About Beadora"));
+    QVERIFY(desktop.windowsNamed("About Beadora").isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRealInstalled)

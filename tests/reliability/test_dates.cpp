@@ -134,18 +134,6 @@ QList<Moment> momentsOf2025(const QTimeZone& zone)
     return moments;
 }
 
-// Seconds from 1970 to noon UTC of a civil date of the proleptic Gregorian
-// calendar, any year (year 0 is 1 BC); <chrono> years end at 32767.
-qint64 noonUtc(qint64 y, unsigned m, unsigned d)
-{
-    y -= m <= 2;
-    const qint64 era = (y >= 0 ? y : y - 399) / 400;
-    const qint64 yearOfEra = y - era * 400;
-    const qint64 dayOfYear = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return (era * 146097 + dayOfEra - 719468) * 86400 + 12 * 3600;
-}
-
 // Easter Sunday of a year, as the calendar finds it.
 year_month_day easter(int y)
 {
@@ -219,12 +207,9 @@ void TestDates::yearRange()
     // A week after Easter Sunday; outside the years the calendar accepts, the
     // date of 2025's.
     const bool accepted = year >= 0 && year <= 9999;
-    const year_month_day easterOf = easter(accepted ? year : 2025);
-    const unsigned month = unsigned(easterOf.month());
-    const unsigned day = unsigned(easterOf.day()) + 7;  // Easter falls in March or April
-    const unsigned monthDays = month == 3 ? 31 : 30;
-    const unsigned sundayMonth = day > monthDays ? month + 1 : month;
-    const unsigned sundayDay = day > monthDays ? day - monthDays : day;
+    const year_month_day sunday{sys_days(easter(accepted ? year : 2025)) + days{7}};
+    const unsigned sundayMonth = unsigned(sunday.month());
+    const unsigned sundayDay = unsigned(sunday.day());
     if (accepted)
         QCOMPARE(setOfTheDay(std::chrono::year{year} / sundayMonth / sundayDay, 12, 0, 0), set);
 
@@ -232,7 +217,10 @@ void TestDates::yearRange()
     QVERIFY(desktop.isReady());
     // faketime takes four-digit years only as a date; other years are an
     // offset from now.
-    const qint64 offset = noonUtc(year, sundayMonth, sundayDay) - QDateTime::currentSecsSinceEpoch();
+    // QDate counts no year 0: the year before 1 is -1.
+    const QDateTime noon(QDate(year > 0 ? year : year - 1, int(sundayMonth), int(sundayDay)), QTime(12, 0),
+                         QTimeZone::utc());
+    const qint64 offset = noon.toSecsSinceEpoch() - QDateTime::currentSecsSinceEpoch();
     const QString fake = accepted ? QStringLiteral("@%1-%2-%3 12:00:00")
                                         .arg(year, 4, 10, QLatin1Char('0'))
                                         .arg(sundayMonth, 2, 10, QLatin1Char('0'))

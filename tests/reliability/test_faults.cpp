@@ -178,18 +178,10 @@ QSize aboutPicture(RealProgram& program)
     return {};
 }
 
-// The X window ids of visible windows with this exact title.
-QStringList windowsNamed(Desktop& desktop, const QString& title)
-{
-    return QString::fromUtf8(desktop.run("xdotool", {"search", "--onlyvisible", "--name",
-                                                     "^" + QRegularExpression::escape(title) + "$"}))
-        .split('\n', Qt::SkipEmptyParts);
-}
-
 bool waitForWindowNamed(Desktop& desktop, const QString& title)
 {
     QDeadlineTimer deadline(10000);
-    while (windowsNamed(desktop, title).isEmpty()) {
+    while (desktop.windowsNamed(title).isEmpty()) {
         if (deadline.hasExpired())
             return false;
         QThread::msleep(50);
@@ -201,7 +193,7 @@ bool waitForWindowNamed(Desktop& desktop, const QString& title)
 // window.
 void closeViewer(Desktop& desktop, const QString& title)
 {
-    for (const QString& window : windowsNamed(desktop, title)) {
+    for (const QString& window : desktop.windowsNamed(title)) {
         const qint64 pid = desktop.run("xdotool", {"getwindowpid", window}).trimmed().toLongLong();
         if (pid > 0)
             QProcess::execute("kill", {QString::number(pid)});

@@ -1,7 +1,6 @@
 #include "platform.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -118,10 +117,8 @@ bool startProgram(const QString& program, const QStringList& arguments)
 
 QString findProgram(const QString& name)
 {
-    const QFileInfo beside(programDirectory() + QLatin1Char('/') + name);
-    if (beside.isFile() && beside.isExecutable())
-        return beside.absoluteFilePath();
-    return QStandardPaths::findExecutable(name);
+    const QString beside = QStandardPaths::findExecutable(name, {programDirectory()});
+    return beside.isEmpty() ? QStandardPaths::findExecutable(name) : beside;
 }
 
 void useSubstituteFonts()

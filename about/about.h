@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The About window: a text about the program and its maker, the picture to
 // its right, and an OK button that closes it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // Two window-system operations of the About window: loading a picture from a
 // bitmap file and showing it in an image box.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The main window: the whole program. It owns the shared state, which its
 // window-free parts (the prayer sequence, the calendar, the chaplet) keep, and
 // wires those parts to its controls.

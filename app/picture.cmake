@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Beadora project
 # The drawing surface Pic: a persistent image the chaplet is drawn into, shown
 # by a fixed-size widget.
 add_library(beadora_picture STATIC

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The drawing surface of the main window: a black picture with a thin frame
 // that keeps everything drawn on it in an image and repaints itself from it.
 #pragma once

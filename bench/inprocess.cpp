@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The in-process costs of the program's window beside the baseline's: one
 // Next press as handled (the step, the pointer lifted, the refresh), the same
 // press handled and painted, one tick of the idle timer, the whole start-up

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The liturgical calendar: date arithmetic on Julian days, the movable feasts
 // of a year, and the set of mysteries of the day.
 //

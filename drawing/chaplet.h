@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The chaplet: a pentagon of beads with a pendant, drawn once, and the white
 // pointer that marks the bead of the current step. The positions are in the
 // picture surface's units: x to the right, y downward, origin at the top-left

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The drawing operations the chaplet needs from a picture surface. All
 // coordinates are in the surface's own units; colours replace what lies
 // underneath, so drawing a line again in black removes it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The help viewer: shows one help file, read-only, in a window of its own.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // winhelp: shows the help file named as its one argument. The exit status is
 // 1 when there was none to show.
 #include "helpviewer.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The thin layer between the program's logic and Qt: the controls as the
 // program expects them to behave, and the few window-system operations it
 // calls. Every other file reads like the program's own logic.

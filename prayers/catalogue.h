@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The built-in texts of the devotion: the six prayers, the fifteen mysteries
 // with their meditations, and the names of the three sets of mysteries. They
 // are put together once at start-up and only read afterwards.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The step sequence that walks the devotion one prayer at a time: the step
 // counter, its wrap rules, the prayer and decade of every step, and the
 // mystery shown for the chosen set.

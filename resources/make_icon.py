@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Beadora project
 """Writes the program icon, beadora.ico and beadora.png.
 
 One 32 x 32 image in the standard 16-colour palette, fully opaque: the name

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Beadora project
 """Writes me1.bmp, the About window's built-in picture.
 
 A dark cross stands before a soft glow, with a chaplet of beads hanging from

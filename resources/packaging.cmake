@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Beadora project
 # Installation and the Debian package. Included at the end of the top-level
 # CMakeLists, once the program's target exists.
 #

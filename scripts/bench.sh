@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Beadora project
 # Builds the program with the benchmarks and measures it against the baseline
 # window: start-up to the first frame, memory and CPU once idle, and Next
 # presses, from outside under Xvfb in interleaved runs; then the in-process

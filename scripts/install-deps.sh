@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Beadora project
 # Installs the Debian packages that building and running ("run") or testing
 # ("test") need, when they are missing.
 set -eu

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Beadora project
 # Builds the program and every test, then runs the tests.
 set -eu
 cd "$(dirname "$0")/.."

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The leanest Qt Widgets window that looks like the program's and does the
 // same visible work: the same fixed cyan window and controls, the same texts,
 // the same number of lines, discs and boxes drawn into an image at start-up,

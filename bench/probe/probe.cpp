@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // Measures a window program from outside, as the X server sees it: the time
 // from exec to the first frame that shows the chaplet and the CPU time spent
 // until then, the resident memory once idle, the CPU time and wake-ups while

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Beadora project
 # Runs the picture generators into a scratch directory and compares what they
 # write with the committed files.
 file(REMOVE_RECURSE ${WORK})

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The About window as a person sees and drives it, on the offscreen platform.
 // The window reads the picture file beside its program: here the test
 // program, so the tests write that file and remove it again.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // Loading a picture from a bitmap file: the formats a bitmap comes in, and
 // every kind of bad file, which must yield nothing rather than a crash, a
 // hang or part of a picture.

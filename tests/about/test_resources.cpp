@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The resources compiled into the program: the About window's built-in
 // picture and the program icon, read back field by field and decoded by Qt.
 #include <QFile>

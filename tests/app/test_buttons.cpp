@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // Help, About, Exit and the idle hint of the main window, on the offscreen
 // platform. The help viewer is a stand-in that records how it was started.
 #include "window.h"

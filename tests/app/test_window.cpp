@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The main window as a person sees and drives it, on the offscreen platform.
 #include "window.h"
 #include "picturesurface.h"

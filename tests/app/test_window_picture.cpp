@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The chaplet in the main window: the picture start-up leaves, what each step
 // changes in it, and the description a screen reader speaks.
 #include "window.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The main window as the window tests open it: loaded on Tuesday 21 October
 // 2025 (the Sorrowful set), with the protected state in reach.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The calendar is checked against worked examples and, over wide ranges,
 // against references written independently of it: the <chrono> civil calendar
 // for dates and weekdays, and Gauss's Easter rule.

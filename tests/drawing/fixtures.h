@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // A surface that records every drawing call, and the chaplet with its
 // protected members opened up for the tests.
 #pragma once

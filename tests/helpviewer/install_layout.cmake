@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Beadora project
 cmake_policy(SET CMP0057 NEW)
 # cmake --install into PREFIX, then the program directory, the command on the
 # PATH, the desktop entry and the icon must be in place.

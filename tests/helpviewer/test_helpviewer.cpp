@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The help viewer, on the offscreen platform: it shows a help file, or says
 // in its window why it cannot.
 #include "helpviewer.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The built-in texts: every filled entry against its length, opening words,
 // title and words in capitals; the slots that stay empty; the form of the
 // joins.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The step sequence: what every step shows, the wrap rules, and a change of set.
 #include "devotion.h"
 

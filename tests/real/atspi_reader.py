@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Beadora project
 """Reads a running program's controls through the accessibility bus, as a
 screen reader would. For every line on stdin it prints one line of JSON: the
 program's accessible tree, flattened, each node with its role, name,

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Beadora project
 """Asks a window to close as a window manager's close box does: it sends the
 window a WM_DELETE_WINDOW message of the WM_PROTOCOLS kind.
 

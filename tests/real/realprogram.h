@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // Runs the real program on a virtual X display of its own and drives it as a
 // person would: real key presses (XTEST through xdotool), screenshots of the
 // screen, and the controls read through the accessibility bus.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The real program, started on chosen local dates and times, preselects the
 // set of mysteries of that day.
 #include "realprogram.h"

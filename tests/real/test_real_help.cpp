@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // Help in the real program: the viewer beside it shows the help file, a viewer
 // is started with the help file as one argument whatever the program
 // directory is called, and a missing viewer is reported.

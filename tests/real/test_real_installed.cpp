@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The program installed into a scratch prefix starts from the command on the
 // PATH and finds its picture, help viewer and help file where it was put.
 #include "realprogram.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The real program, walked with the keyboard as a person walks it.
 #include "realprogram.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // What the screen shows of the real program's chaplet is, pixel for pixel,
 // what the same window draws in memory: after start-up and after a few steps.
 #include "beadora.h"

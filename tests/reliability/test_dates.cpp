@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The real program started on many days of a year, in zones far from UTC and
 // in zones whose clocks jump at midnight, must preselect the set of mysteries
 // that the calendar's rule gives for the local date and time; and at the

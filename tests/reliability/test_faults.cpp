@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // The real program when its files are missing or damaged, when the help
 // viewer cannot run, when its directory has an awkward name or is read-only,
 // and when the fonts it names are absent. In every case it must start, walk,

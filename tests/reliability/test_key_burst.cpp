@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // A burst of key presses sent to the real program as fast as the X server
 // takes them: every press counts once, and the pointer is drawn once.
 #include "devotion.h"

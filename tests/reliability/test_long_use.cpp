@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
 // Long use: one window walked 100,000 steps forward and backward, with the set
 // of mysteries changed now and then. Built with the sanitizers too, where any
 // memory error, undefined behaviour or leak ends the run.

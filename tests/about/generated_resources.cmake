@@ -12,7 +12,9 @@ foreach(step "make_me1.py;${WORK}/me1.bmp" "make_icon.py;${WORK}")
     message(FATAL_ERROR "${script} failed: ${result}")
   endif()
 endforeach()
-foreach(name me1.bmp beadora.ico beadora.png)
+foreach(name me1.bmp beadora.ico beadora.png icons/beadora-16.png icons/beadora-22.png icons/beadora-24.png
+             icons/beadora-48.png icons/beadora-64.png icons/beadora-128.png icons/beadora-256.png
+             icons/beadora.svg)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${name} ${RESOURCES}/${name}
                   RESULT_VARIABLE differs)
   if(differs)

@@ -1,0 +1,30 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Beadora project
+# The hardening of Debian's own packages: every build but the sanitizer build
+# takes the compiler and linker flags that dpkg-buildflags gives with all
+# hardening features on (stack protector, _FORTIFY_SOURCE=2, format checks,
+# RELRO and BIND_NOW; PIE is the compiler's default). Its -g and -O2 are left
+# out, so that the build type keeps choosing them. The sanitizer build goes
+# without: _FORTIFY_SOURCE's checked functions bypass AddressSanitizer's.
+
+option(BEADORA_HARDENING "Build with the hardening flags of dpkg-buildflags" ON)
+find_program(DPKG_BUILDFLAGS dpkg-buildflags)
+if(BEADORA_HARDENING AND NOT BEADORA_SANITIZE)
+  if(NOT DPKG_BUILDFLAGS)
+    message(STATUS "dpkg-buildflags not found: building without the hardening flags")
+    return()
+  endif()
+  foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                            ${DPKG_BUILDFLAGS} --get ${kind}
+                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    list(FILTER flags EXCLUDE REGEX "^(-g|-O.*)$")
+    if(kind STREQUAL LDFLAGS)
+      add_link_options(${flags})
+    else()
+      add_compile_options(${flags})
+    endif()
+  endforeach()
+endif()

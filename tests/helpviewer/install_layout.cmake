@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Beadora project
 cmake_policy(SET CMP0057 NEW)
 # cmake --install into PREFIX, then the program directory, the command on the
-# PATH, the desktop entry and the icon must be in place.
+# PATH, the desktop entry, the metadata, the icons and the manual pages must be
+# in place.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -31,12 +32,16 @@ if(NOT command STREQUAL program)
   message(FATAL_ERROR "bin/beadora leads to '${command}', not to the program")
 endif()
 
-file(STRINGS ${PREFIX}/share/applications/beadora.desktop entry)
-foreach(line "[Desktop Entry]" "Type=Application" "Exec=beadora" "Icon=beadora")
+set(id io.github.beadora.Beadora)
+file(STRINGS ${PREFIX}/share/applications/${id}.desktop entry)
+foreach(line "[Desktop Entry]" "Type=Application" "Exec=beadora" "Icon=${id}" "StartupWMClass=${id}")
   if(NOT line IN_LIST entry)
-    message(FATAL_ERROR "beadora.desktop lacks '${line}'")
+    message(FATAL_ERROR "${id}.desktop lacks '${line}'")
   endif()
 endforeach()
-if(NOT EXISTS ${PREFIX}/share/icons/hicolor/32x32/apps/beadora.png)
-  message(FATAL_ERROR "the icon is missing")
-endif()
+foreach(file share/metainfo/${id}.metainfo.xml share/icons/hicolor/scalable/apps/${id}.svg
+             share/icons/hicolor/32x32/apps/${id}.png share/man/man1/beadora.1.gz share/man/man1/winhelp.1.gz)
+  if(NOT EXISTS ${PREFIX}/${file})
+    message(FATAL_ERROR "${file} is missing")
+  endif()
+endforeach()

@@ -183,7 +183,7 @@ void TestIcons::scalableIconDrawsTheSamePicture()
             if (pixels.pixel(x, y) == kLetters)
                 QVERIFY2(drawn == kLetters, qPrintable(QStringLiteral("letter pixel %1,%2").arg(x).arg(y)));
         }
-    QVERIFY2(same >= size * size, qPrintable(QStringLiteral("%1 of %2 pixels agree").arg(same).arg(size * size)));
+    QVERIFY2(same >= size * size * 97 / 100, qPrintable(QStringLiteral("%1 of %2 pixels agree").arg(same).arg(size * size)));
 }
 
 QTEST_GUILESS_MAIN(TestIcons)

@@ -1,13 +1,13 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Beadora project
-# Installs the Debian packages that building and running ("run") or testing
-# ("test") need, when they are missing.
+# Installs the Debian packages that building, packaging and running ("run") or
+# testing ("test") need, when they are missing.
 set -eu
 
-packages="cmake make g++ qt6-base-dev fonts-liberation"
+packages="cmake make g++ qt6-base-dev fonts-liberation dpkg-dev file"
 if [ "${1:-run}" = test ]; then
-    packages="$packages xvfb xauth xdotool python3-xlib x11-utils imagemagick faketime dbus at-spi2-core python3-pyatspi dpkg-dev file util-linux fonts-dejavu-core tzdata"
+    packages="$packages xvfb xauth xdotool python3-xlib x11-utils imagemagick faketime dbus at-spi2-core python3-pyatspi util-linux fonts-dejavu-core tzdata reuse lintian desktop-file-utils appstream librsvg2-bin groff-base man-db"
 fi
 
 missing=""

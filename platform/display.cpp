@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -19,7 +20,9 @@ struct HeldMessage {
     QString text;
 };
 
-// Only the main thread runs while the application is being created.
+// Threads that Qt starts while the application is created (D-Bus, for
+// one) may report as well.
+std::mutex holding;
 QtMessageHandler passOn = nullptr;
 std::vector<HeldMessage>* held = nullptr;
 QByteArray programName;
@@ -51,7 +54,11 @@ void whileOpening(QtMsgType type, const QMessageLogContext& context, const QStri
         // Half-made, the application cannot be taken down in order.
         std::_Exit(1);
     }
-    held->push_back({type, QByteArray(context.category), text});
+    const std::lock_guard lock(holding);
+    if (held)
+        held->push_back({type, QByteArray(context.category), text});
+    else
+        passOn(type, context, text);
 }
 
 }  // namespace
@@ -64,6 +71,7 @@ std::unique_ptr<QApplication> openDisplay(int& argc, char** argv, const QString&
     passOn = qInstallMessageHandler(whileOpening);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(passOn);
+    const std::lock_guard lock(holding);
     for (const HeldMessage& message : messages)
         passOn(message.type,
                QMessageLogContext(nullptr, 0, nullptr, message.category.isNull() ? nullptr : message.category.constData()),

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
+// The command line of the real program and of the help viewer, run where no
+// display can be opened: help, version and refusals answer at once, and a
+// start without a display ends with one line and status 1, never an abort.
+// On an X server the windows carry the application id as their class, and
+// Qt's own options still reach Qt.
+#include "realprogram.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+const QString Viewer = QFileInfo(RealProgram::builtProgram()).absolutePath() + "/winhelp";
+const QString WindowClass = "io.github.beadora.Beadora";
+
+// The environment of a session with no display: DISPLAY as given (unset when
+// empty), no Wayland display, and Qt left to choose its platform itself
+// unless one is named.
+QProcessEnvironment noDisplay(const QString& display, const QString& platform, const QString& runtimeDirectory)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        env.remove(name);
+    if (!display.isEmpty())
+        env.insert("DISPLAY", display);
+    if (!platform.isEmpty())
+        env.insert("QT_QPA_PLATFORM", platform);
+    env.insert("XDG_RUNTIME_DIR", runtimeDirectory);
+    return env;
+}
+
+QStringList linesOf(const QByteArray& output)
+{
+    return QString::fromLocal8Bit(output).split('\n', Qt::SkipEmptyParts);
+}
+
+// The class part of the X window's WM_CLASS, and the instance part.
+QStringList windowClassOf(const Desktop& desktop, const QString& window)
+{
+    const QString property = QString::fromUtf8(desktop.run("xprop", {"-id", window, "WM_CLASS"}));
+    const QRegularExpressionMatch match =
+        QRegularExpression(R"re(WM_CLASS\(STRING\) = "([^"]*)", "([^"]*)")re").match(property);
+    return match.hasMatch() ? QStringList{match.captured(1), match.captured(2)} : QStringList{};
+}
+
+}  // namespace
+
+class TestRealCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void answersWithoutADisplay_data();
+    void answersWithoutADisplay();
+    void windowsCarryTheApplicationId();
+};
+
+void TestRealCommandLine::answersWithoutADisplay_data()
+{
+    QTest::addColumn<bool>("viewer");
+    QTest::addColumn<QStringList>("arguments");
+    // DISPLAY; empty: unset. An X server that is not there is named by the
+    // path of a socket in the test's own directory, so that no server
+    // another program starts can answer.
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM; empty: unset
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("onStandardOutput");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<int>("lines");  // 0: not counted
+
+    const QString noDisplaySet = "cannot show a window: no display could be opened "
+                                 "(neither DISPLAY nor WAYLAND_DISPLAY is set).";
+    const QString gone = "%1/X0";
+    const QString unreachable = "cannot show a window: no display could be opened (DISPLAY=" + gone + ").";
+    for (const bool viewer : {false, true}) {
+        const QString name = viewer ? "winhelp" : "beadora";
+        const QString prefix = viewer ? "viewer: " : "";
+        const QString usage = viewer ? "Usage: winhelp [options] FILE" : "Usage: beadora [options]";
+        const QString version = viewer ? "winhelp (Beadora) 1.00" : "beadora 1.00";
+        const QStringList file = viewer ? QStringList{"/nonexistent/VODURURE.HLP"} : QStringList{};
+        auto row = [&](const QString& tag) -> QTestData& { return QTest::newRow(qPrintable(prefix + tag)) << viewer; };
+        row("--help") << QStringList{"--help"} << "" << "" << 0 << true << usage << 0;
+        row("-h") << QStringList{"-h"} << "" << "" << 0 << true << usage << 0;
+        row("--version") << QStringList{"--version"} << "" << "" << 0 << true << version << 5;
+        row("-v") << QStringList{"-v"} << "" << "" << 0 << true << version << 5;
+        row("-v after Qt's options") << QStringList{"-style", "fusion", "-reverse", "-platform", "xcb", "-v"} << ""
+                                     << "" << 0 << true << version << 5;
+        row("--help with an unreachable display") << QStringList{"--help"} << gone << "xcb" << 0 << true << usage
+                                                  << 0;
+        row("--bogus") << QStringList{"--bogus"} << "" << "" << 1 << false << name + ": Unknown option 'bogus'."
+                       << 3;
+        row("--bogus with an unreachable display")
+            << QStringList{"--bogus"} << gone << "xcb" << 1 << false << name + ": Unknown option 'bogus'." << 3;
+        row("one argument too many") << file + QStringList{"extra"} << "" << "" << 1 << false
+                                     << name + ": Unexpected argument 'extra'." << 3;
+        row("no display set") << file << "" << "" << 1 << false << name + ": " + noDisplaySet << 1;
+        row("no display set, xcb named") << file << "" << "xcb" << 1 << false << name + ": " + noDisplaySet << 1;
+        row("no display set, Wayland named") << file << "" << "wayland" << 1 << false << name + ": " + noDisplaySet
+                                             << 1;
+        row("an unreachable display") << file << gone << "" << 1 << false << name + ": " + unreachable << 1;
+        row("an unreachable display, xcb named") << file << gone << "xcb" << 1 << false << name + ": " + unreachable
+                                                 << 1;
+    }
+}
+
+void TestRealCommandLine::answersWithoutADisplay()
+{
+    QFETCH(bool, viewer);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QFETCH(QString, platform);
+    QFETCH(int, status);
+    QFETCH(bool, onStandardOutput);
+    QFETCH(QString, firstLine);
+    QFETCH(int, lines);
+
+    QTemporaryDir runtimeDirectory;
+    QVERIFY(runtimeDirectory.isValid());
+    display.replace("%1", runtimeDirectory.path());
+    firstLine.replace("%1", runtimeDirectory.path());
+    QProcess process;
+    process.setProcessEnvironment(noDisplay(display, platform, runtimeDirectory.path()));
+    process.start(viewer ? Viewer : RealProgram::builtProgram(), arguments);
+    QVERIFY(process.waitForFinished(20000));
+    // A crash or an abort (Qt's own answer to a missing display) fails here.
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), status);
+
+    const QStringList output = linesOf(process.readAllStandardOutput());
+    const QStringList errors = linesOf(process.readAllStandardError());
+    const QStringList& written = onStandardOutput ? output : errors;
+    QVERIFY2(onStandardOutput ? errors.isEmpty() : output.isEmpty(), qPrintable((output + errors).join('\n')));
+    QVERIFY(!written.isEmpty());
+    QCOMPARE(written.first(), firstLine);
+    if (lines > 0)
+        QCOMPARE(written.size(), lines);
+    QVERIFY(!written.join('\n').contains("einstall"));
+}
+
+void TestRealCommandLine::windowsCarryTheApplicationId()
+{
+    Desktop desktop;
+    QVERIFY(desktop.isReady());
+    RealProgram program(desktop);
+    QVERIFY(program.waitForWindow());
+    QCOMPARE(windowClassOf(desktop, program.windowId()), (QStringList{"VODURURE", WindowClass}));
+    // Windows made later keep the class, and the application name, which
+    // screen readers show, stays the program's own.
+    program.key("alt+b");
+    QStringList about;
+    QVERIFY(program.waitFor([&](RealProgram&) { return !(about = desktop.windowsNamed("About Beadora")).isEmpty(); }));
+    QCOMPARE(windowClassOf(desktop, about.first()), (QStringList{"VODURURE", WindowClass}));
+    QVERIFY(program.waitForControls());
+    QCOMPARE(program.controls().first().toObject().value("name").toString(), QString("BEADORA"));
+
+    // The viewer shares the id; Qt's own -name, read by Qt and not refused
+    // by the viewer, names the instance.
+    QProcess viewer;
+    viewer.setProcessEnvironment(desktop.environment());
+    viewer.start(Viewer, {"-name", "beadora-help", QFileInfo(RealProgram::builtProgram()).absolutePath()
+                                                       + "/VODURURE.HLP"});
+    QStringList help;
+    QVERIFY(program.waitFor([&](RealProgram&) { return !(help = desktop.windowsNamed("Beadora Help")).isEmpty(); },
+                            20000));
+    QCOMPARE(windowClassOf(desktop, help.first()), (QStringList{"beadora-help", WindowClass}));
+    viewer.terminate();
+    viewer.waitForFinished();
+}
+
+QTEST_GUILESS_MAIN(TestRealCommandLine)
+#include "test_real_commandline.moc"

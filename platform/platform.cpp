@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "platform.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -63,6 +64,27 @@ SelectionList::SelectionList(QWidget* parent) : QComboBox(parent)
     // activated() comes for every choice a user makes, even of the entry
     // already shown; currentIndexChanged() would miss that one.
     connect(this, &QComboBox::activated, this, &SelectionList::clicked);
+}
+
+void SelectionList::showPopup()
+{
+    // Installing again replaces the earlier installation.
+    view()->installEventFilter(this);
+    QComboBox::showPopup();
+}
+
+bool SelectionList::eventFilter(QObject* watched, QEvent* e)
+{
+    // Esc in the open list is the list's own: it closes the list. Left to
+    // the shortcuts, it would press the window's cancel button instead.
+    if (watched == view() && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)
+        && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Cancel)) {
+        if (e->type() == QEvent::KeyPress)
+            hidePopup();
+        e->accept();
+        return true;
+    }
+    return QComboBox::eventFilter(watched, e);
 }
 
 QString toText(const std::string& text)

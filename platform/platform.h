@@ -43,13 +43,18 @@ public:
 
 // A selection-only, unsorted drop-down list whose clicked() signal is raised
 // for every choice: a user's, even of the entry already selected, and one
-// made from code.
+// made from code. While the list is dropped down it takes the keys: Esc
+// closes it and changes nothing, Enter picks the highlighted entry.
 class SelectionList : public QComboBox {
     Q_OBJECT
 public:
     explicit SelectionList(QWidget* parent);
+    void showPopup() override;
 signals:
     void clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
 void setLabelText(QLabel* label, const std::string& text);

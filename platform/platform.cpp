@@ -117,6 +117,8 @@ void setSelectedPosition(SelectionList* list, int16_t position)
 
 void showWindow(QWidget* window)
 {
+    // Only the minimised state goes: a maximised window comes back maximised.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
@@ -174,9 +176,18 @@ QFont fontAt96Dpi(const QString& family, double points)
 
 void showMessage(QWidget* parent, const QString& title, const QString& text)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    auto* box = parent->findChild<QMessageBox*>(QStringLiteral("message"), Qt::FindDirectChildrenOnly);
+    if (!box) {
+        box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+        box->setObjectName(QStringLiteral("message"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        // A dialog of its parent, so the window manager keeps it in front of
+        // the window; not modal, so the window never waits behind it. A
+        // message box is modal unless told otherwise.
+        box->setModal(false);
+    }
+    box->setText(text);
+    showWindow(box);
 }
 
 }  // namespace platform

@@ -63,7 +63,8 @@ int16_t selectedPosition(const SelectionList* list);
 // Selects the entry and runs the list's click handler before returning.
 void setSelectedPosition(SelectionList* list, int16_t position);
 
-// Shows a window without making it modal; an open one comes to the front.
+// Shows a window without making it modal. An open one comes back from being
+// minimised, comes to the front and takes the keyboard.
 void showWindow(QWidget* window);
 // Closes every window of the program and ends the run with status 0.
 void endProgram();
@@ -89,7 +90,9 @@ void useSubstituteFonts();
 // had at 96 dpi whatever the screen's dpi, so the layout keeps its fit.
 QFont fontAt96Dpi(const QString& family, double points);
 
-// Tells the user something went wrong, without blocking the window behind.
+// Tells the user something went wrong, in a message that stays in front of
+// its window without blocking it. Telling again while the message is open
+// brings that one to the front with the new text.
 void showMessage(QWidget* parent, const QString& title, const QString& text);
 
 }  // namespace platform

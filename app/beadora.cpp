@@ -98,6 +98,7 @@ Beadora::Beadora()
     setTabOrder(btnAbout, btnExit);
     // The first press of Enter or Space goes to the next prayer.
     btnNext->setFocus();
+    platform::markKeyboardFocus();
 
     // btnExit is the window's cancel button: Esc presses it from any control.
     auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);

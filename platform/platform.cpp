@@ -4,16 +4,100 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFocusFrame>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QStandardPaths>
+#include <QStyleOption>
 
 #include <cmath>
 #include <utility>
 
 namespace platform {
+
+namespace {
+
+// How far the focus ring reaches out from the control's edges. The controls
+// stand at least three pixels apart, so a ring never touches a neighbour.
+constexpr int FocusRingWidth = 2;
+
+// The look of the focus ring: a band of the text colour around the control,
+// on the window's background just outside it, so that nothing of the control
+// itself is drawn over and nothing moves.
+class FocusRingStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
+            return FocusRingWidth;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_FocusFrame_AboveWidget)
+            return 0;
+        if (hint == SH_FocusFrame_Mask) {
+            if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(returnData))
+                mask->region = QRegion(option->rect)
+                                   .subtracted(option->rect.adjusted(FocusRingWidth, FocusRingWidth,
+                                                                     -FocusRingWidth, -FocusRingWidth));
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_FocusFrame)
+            painter->fillRect(option->rect, option->palette.windowText());
+        else
+            QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// Moves the one focus ring to the control that takes the keyboard focus.
+// QFocusFrame stays out of the accessible tree and follows its control.
+class FocusMarker : public QObject {
+public:
+    explicit FocusMarker(QObject* parent) : QObject(parent)
+    {
+        ringStyle->setParent(this);
+        connect(qApp, &QApplication::focusChanged, this, &FocusMarker::follow);
+        follow(nullptr, QApplication::focusWidget());
+    }
+
+private:
+    void follow(QWidget*, QWidget* now)
+    {
+        // The open list of a drop-down list leaves the ring on the list's box.
+        if (now && now->window()->windowType() == Qt::Popup)
+            return;
+        if (!now || now->isWindow()) {
+            if (ring)
+                ring->setWidget(nullptr);
+            return;
+        }
+        // The ring lives in the window of its control and goes with it.
+        if (!ring) {
+            ring = new QFocusFrame(now->parentWidget());
+            ring->setStyle(ringStyle);
+        }
+        ring->setWidget(now);
+    }
+
+    QProxyStyle* ringStyle = new FocusRingStyle;
+    QPointer<QFocusFrame> ring;
+};
+
+}  // namespace
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
@@ -27,7 +111,12 @@ bool CommandButton::event(QEvent* e)
         // The access key moves the focus here and clicks at once, so that a
         // person holding Alt+N sees every step.
         setFocus(Qt::ShortcutFocusReason);
-        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        // The style marks a focus the keyboard gave; a button that had the
+        // focus already is painted again to show the mark.
+        if (!window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+            window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            update();
+        }
         click();
         return true;
     }
@@ -122,6 +211,14 @@ void showWindow(QWidget* window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void markKeyboardFocus()
+{
+    // One marker for the application; it goes with it.
+    static QPointer<QObject> marker;
+    if (!marker)
+        marker = new FocusMarker(qApp);
 }
 
 void endProgram()

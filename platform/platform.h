@@ -66,6 +66,9 @@ void setSelectedPosition(SelectionList* list, int16_t position);
 // Shows a window without making it modal. An open one comes back from being
 // minimised, comes to the front and takes the keyboard.
 void showWindow(QWidget* window);
+// From now on the control with the keyboard focus, in every window of the
+// program, is ringed just outside its edges in its window's text colour.
+void markKeyboardFocus();
 // Closes every window of the program and ends the run with status 0.
 void endProgram();
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFocusFrame>
 #include <QFontDatabase>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -14,6 +15,8 @@
 #include <QProxyStyle>
 #include <QStandardPaths>
 #include <QStyleOption>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <cmath>
 #include <utility>
@@ -145,6 +148,35 @@ DisplayLabel::DisplayLabel(QWidget* parent) : QLabel(parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void DisplayLabel::showWholeTextOnHover()
+{
+    wholeTextOnHover = true;
+}
+
+bool DisplayLabel::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip && wholeTextOnHover) {
+        const auto* help = static_cast<QHelpEvent*>(e);
+        if (text().isEmpty())
+            QToolTip::hideText();
+        else
+            // As rich text the tool tip wraps its lines instead of running off
+            // the screen in one.
+            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(text(), Qt::WhiteSpaceNormal), this,
+                               rect());
+        return true;
+    }
+    return QLabel::event(e);
+}
+
+void DisplayLabel::refreshTip()
+{
+    if (wholeTextOnHover && QToolTip::isVisible() && underMouse()) {
+        QHelpEvent again(QEvent::ToolTip, mapFromGlobal(QCursor::pos()), QCursor::pos());
+        event(&again);
+    }
+}
+
 SelectionList::SelectionList(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
@@ -186,6 +218,8 @@ void setLabelText(QLabel* label, const std::string& text)
     QString shown = toText(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     label->setText(shown);
+    if (auto* display = qobject_cast<DisplayLabel*>(label))
+        display->refreshTip();
 }
 
 void appendListEntry(SelectionList* list, const std::string& entry)

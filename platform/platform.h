@@ -39,6 +39,19 @@ class DisplayLabel : public QLabel {
     Q_OBJECT
 public:
     explicit DisplayLabel(QWidget* parent);
+
+    // Hovering the box shows its whole text as a tool tip, so that text cut
+    // off at the bottom can still be read. The tool tip is not the box's
+    // toolTip property, which a screen reader would read out a second time.
+    void showWholeTextOnHover();
+    // Shows the current text in the tool tip if it is open over this box.
+    void refreshTip();
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    bool wholeTextOnHover = false;
 };
 
 // A selection-only, unsorted drop-down list whose clicked() signal is raised

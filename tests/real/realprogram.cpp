@@ -86,8 +86,9 @@ bool Desktop::startWindowManager()
     windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     windowManager.setStandardOutputFile(QProcess::nullDevice());
     const QString ready = runtimeDirectory.filePath(QStringLiteral("window-manager-ready"));
+    // Openbox splits the command into words as a shell would.
     windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
-                                                    QStringLiteral("touch ") + ready});
+                                                    QStringLiteral("touch '") + ready + QLatin1Char('\'')});
     if (!windowManager.waitForStarted(20000))
         return false;
 

@@ -126,6 +126,7 @@ void TestRealList::enterPicksTheHighlightedSet_data()
     QTest::addColumn<QString>("way");
     QTest::newRow("opened with a click") << "click";
     QTest::newRow("opened with Alt+Down") << "alt+Down";
+    QTest::newRow("opened with F4") << "F4";
 }
 
 void TestRealList::enterPicksTheHighlightedSet()

@@ -98,6 +98,10 @@ Beadora::Beadora()
     setTabOrder(btnAbout, btnExit);
     // The first press of Enter or Space goes to the next prayer.
     btnNext->setFocus();
+    platform::markKeyboardFocus();
+    // The box keeps its size, so a long prayer such as the Creed is read to
+    // its end in the tool tip.
+    txtPray->showWholeTextOnHover();
 
     // btnExit is the window's cancel button: Esc presses it from any control.
     auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -2,17 +2,105 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "platform.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFocusFrame>
 #include <QFontDatabase>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QStandardPaths>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <cmath>
 #include <utility>
 
 namespace platform {
+
+namespace {
+
+// How far the focus ring reaches out from the control's edges. The controls
+// stand at least three pixels apart, so a ring never touches a neighbour.
+constexpr int FocusRingWidth = 2;
+
+// The look of the focus ring: a band of the text colour around the control,
+// on the window's background just outside it, so that nothing of the control
+// itself is drawn over and nothing moves.
+class FocusRingStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
+            return FocusRingWidth;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_FocusFrame_AboveWidget)
+            return 0;
+        if (hint == SH_FocusFrame_Mask) {
+            if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(returnData))
+                mask->region = QRegion(option->rect)
+                                   .subtracted(option->rect.adjusted(FocusRingWidth, FocusRingWidth,
+                                                                     -FocusRingWidth, -FocusRingWidth));
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_FocusFrame)
+            painter->fillRect(option->rect, option->palette.windowText());
+        else
+            QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// Moves the one focus ring to the control that takes the keyboard focus.
+// QFocusFrame stays out of the accessible tree and follows its control.
+class FocusMarker : public QObject {
+public:
+    explicit FocusMarker(QObject* parent) : QObject(parent)
+    {
+        ringStyle->setParent(this);
+        connect(qApp, &QApplication::focusChanged, this, &FocusMarker::follow);
+        follow(nullptr, QApplication::focusWidget());
+    }
+
+private:
+    void follow(QWidget*, QWidget* now)
+    {
+        // The open list of a drop-down list leaves the ring on the list's box.
+        if (now && now->window()->windowType() == Qt::Popup)
+            return;
+        if (!now || now->isWindow()) {
+            if (ring)
+                ring->setWidget(nullptr);
+            return;
+        }
+        // The ring lives in the window of its control and goes with it.
+        if (!ring) {
+            ring = new QFocusFrame(now->parentWidget());
+            ring->setStyle(ringStyle);
+        }
+        ring->setWidget(now);
+    }
+
+    QProxyStyle* ringStyle = new FocusRingStyle;
+    QPointer<QFocusFrame> ring;
+};
+
+}  // namespace
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
@@ -26,7 +114,12 @@ bool CommandButton::event(QEvent* e)
         // The access key moves the focus here and clicks at once, so that a
         // person holding Alt+N sees every step.
         setFocus(Qt::ShortcutFocusReason);
-        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        // The style marks a focus the keyboard gave; a button that had the
+        // focus already is painted again to show the mark.
+        if (!window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+            window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            update();
+        }
         click();
         return true;
     }
@@ -55,6 +148,35 @@ DisplayLabel::DisplayLabel(QWidget* parent) : QLabel(parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void DisplayLabel::showWholeTextOnHover()
+{
+    wholeTextOnHover = true;
+}
+
+bool DisplayLabel::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip && wholeTextOnHover) {
+        const auto* help = static_cast<QHelpEvent*>(e);
+        if (text().isEmpty())
+            QToolTip::hideText();
+        else
+            // As rich text the tool tip wraps its lines instead of running off
+            // the screen in one.
+            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(text(), Qt::WhiteSpaceNormal), this,
+                               rect());
+        return true;
+    }
+    return QLabel::event(e);
+}
+
+void DisplayLabel::refreshTip()
+{
+    if (wholeTextOnHover && QToolTip::isVisible() && underMouse()) {
+        QHelpEvent again(QEvent::ToolTip, mapFromGlobal(QCursor::pos()), QCursor::pos());
+        event(&again);
+    }
+}
+
 SelectionList::SelectionList(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
@@ -63,6 +185,27 @@ SelectionList::SelectionList(QWidget* parent) : QComboBox(parent)
     // activated() comes for every choice a user makes, even of the entry
     // already shown; currentIndexChanged() would miss that one.
     connect(this, &QComboBox::activated, this, &SelectionList::clicked);
+}
+
+void SelectionList::showPopup()
+{
+    // Installing again replaces the earlier installation.
+    view()->installEventFilter(this);
+    QComboBox::showPopup();
+}
+
+bool SelectionList::eventFilter(QObject* watched, QEvent* e)
+{
+    // Esc in the open list is the list's own: it closes the list. Left to
+    // the shortcuts, it would press the window's cancel button instead.
+    if (watched == view() && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)
+        && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Cancel)) {
+        if (e->type() == QEvent::KeyPress)
+            hidePopup();
+        e->accept();
+        return true;
+    }
+    return QComboBox::eventFilter(watched, e);
 }
 
 QString toText(const std::string& text)
@@ -75,6 +218,8 @@ void setLabelText(QLabel* label, const std::string& text)
     QString shown = toText(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     label->setText(shown);
+    if (auto* display = qobject_cast<DisplayLabel*>(label))
+        display->refreshTip();
 }
 
 void appendListEntry(SelectionList* list, const std::string& entry)
@@ -95,9 +240,19 @@ void setSelectedPosition(SelectionList* list, int16_t position)
 
 void showWindow(QWidget* window)
 {
+    // Only the minimised state goes: a maximised window comes back maximised.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void markKeyboardFocus()
+{
+    // One marker for the application; it goes with it.
+    static QPointer<QObject> marker;
+    if (!marker)
+        marker = new FocusMarker(qApp);
 }
 
 void endProgram()
@@ -152,9 +307,18 @@ QFont fontAt96Dpi(const QString& family, double points)
 
 void showMessage(QWidget* parent, const QString& title, const QString& text)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    auto* box = parent->findChild<QMessageBox*>(QStringLiteral("message"), Qt::FindDirectChildrenOnly);
+    if (!box) {
+        box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+        box->setObjectName(QStringLiteral("message"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        // A dialog of its parent, so the window manager keeps it in front of
+        // the window; not modal, so the window never waits behind it. A
+        // message box is modal unless told otherwise.
+        box->setModal(false);
+    }
+    box->setText(text);
+    showWindow(box);
 }
 
 }  // namespace platform

@@ -39,17 +39,35 @@ class DisplayLabel : public QLabel {
     Q_OBJECT
 public:
     explicit DisplayLabel(QWidget* parent);
+
+    // Hovering the box shows its whole text as a tool tip, so that text cut
+    // off at the bottom can still be read. The tool tip is not the box's
+    // toolTip property, which a screen reader would read out a second time.
+    void showWholeTextOnHover();
+    // Shows the current text in the tool tip if it is open over this box.
+    void refreshTip();
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    bool wholeTextOnHover = false;
 };
 
 // A selection-only, unsorted drop-down list whose clicked() signal is raised
 // for every choice: a user's, even of the entry already selected, and one
-// made from code.
+// made from code. While the list is dropped down it takes the keys: Esc
+// closes it and changes nothing, Enter picks the highlighted entry.
 class SelectionList : public QComboBox {
     Q_OBJECT
 public:
     explicit SelectionList(QWidget* parent);
+    void showPopup() override;
 signals:
     void clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
 void setLabelText(QLabel* label, const std::string& text);
@@ -58,8 +76,12 @@ int16_t selectedPosition(const SelectionList* list);
 // Selects the entry and runs the list's click handler before returning.
 void setSelectedPosition(SelectionList* list, int16_t position);
 
-// Shows a window without making it modal; an open one comes to the front.
+// Shows a window without making it modal. An open one comes back from being
+// minimised, comes to the front and takes the keyboard.
 void showWindow(QWidget* window);
+// From now on the control with the keyboard focus, in every window of the
+// program, is ringed just outside its edges in its window's text colour.
+void markKeyboardFocus();
 // Closes every window of the program and ends the run with status 0.
 void endProgram();
 
@@ -84,7 +106,9 @@ void useSubstituteFonts();
 // had at 96 dpi whatever the screen's dpi, so the layout keeps its fit.
 QFont fontAt96Dpi(const QString& family, double points);
 
-// Tells the user something went wrong, without blocking the window behind.
+// Tells the user something went wrong, in a message that stays in front of
+// its window without blocking it. Telling again while the message is open
+// brings that one to the front with the new text.
 void showMessage(QWidget* parent, const QString& title, const QString& text);
 
 }  // namespace platform

@@ -3,7 +3,11 @@
 // The controls of the platform layer behave as the program expects of them.
 #include "platform.h"
 
+#include <QAbstractItemView>
+#include <QMessageBox>
+#include <QShortcut>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 class TestPlatform : public QObject {
@@ -14,6 +18,10 @@ private slots:
     void everyChoiceOfTheUserRunsTheHandler_data();
     void everyChoiceOfTheUserRunsTheHandler();
     void labelTextBreaksAtEveryLinePair();
+    void openListTakesTheKeys_data();
+    void openListTakesTheKeys();
+    void hoverShowsTheWholeText();
+    void messageIsOneAndBlocksNothing();
 };
 
 namespace {
@@ -92,6 +100,78 @@ void TestPlatform::labelTextBreaksAtEveryLinePair()
     QCOMPARE(label.textFormat(), Qt::PlainText);
     QCOMPARE(label.size(), QSize(293, 93));
     QCOMPARE(label.focusPolicy(), Qt::NoFocus);
+}
+
+void TestPlatform::openListTakesTheKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("position");  // selected once the list has closed
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Esc drops the highlight") << int(Qt::Key_Escape) << 1 << 0;
+    QTest::newRow("Enter picks the highlighted entry") << int(Qt::Key_Return) << 2 << 1;
+}
+
+// The window's Esc, as the main window has it, stays out of the open list.
+void TestPlatform::openListTakesTheKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, position);
+    QFETCH(int, clicks);
+    List l;
+    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), &l.window);
+    QSignalSpy cancelled(cancel, &QShortcut::activated);
+    QSignalSpy clicked(l.list, &platform::SelectionList::clicked);
+    l.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&l.window));
+    l.list->setFocus();
+    l.list->showPopup();
+    QAbstractItemView* open = l.list->view();
+    QTRY_VERIFY(open->isVisible());
+    QTest::keyClick(open, Qt::Key_Down);
+    QTest::keyClick(open, Qt::Key(key));
+    QTRY_VERIFY(!open->isVisible());
+    QCOMPARE(platform::selectedPosition(l.list), position);
+    QCOMPARE(clicked.count(), clicks);
+    QCOMPARE(cancelled.count(), 0);
+    // With the list closed, Esc is the window's again.
+    QTest::keyClick(l.list, Qt::Key_Escape);
+    QCOMPARE(cancelled.count(), 1);
+}
+
+void TestPlatform::hoverShowsTheWholeText()
+{
+    QWidget window;
+    platform::DisplayLabel label(&window);
+    label.setGeometry(0, 0, 293, 40);
+    label.showWholeTextOnHover();
+    platform::setLabelText(&label, "The first line.\r\nA second line too long to fit, which the box cuts off at its "
+                                   "bottom edge, and a third, and a fourth, and the end.");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QHelpEvent hover(QEvent::ToolTip, QPoint(10, 10), label.mapToGlobal(QPoint(10, 10)));
+    QVERIFY(QApplication::sendEvent(&label, &hover));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().contains("The first line.<br"));
+    QVERIFY(QToolTip::text().contains("and the end."));
+    // The tip is not the box's description, which a screen reader would read
+    // after the text.
+    QVERIFY(label.toolTip().isEmpty());
+    QToolTip::hideText();
+}
+
+void TestPlatform::messageIsOneAndBlocksNothing()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    platform::showMessage(&window, "Caption", "first");
+    platform::showMessage(&window, "Caption", "second");
+    const QList<QMessageBox*> boxes = window.findChildren<QMessageBox*>();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0]->text(), QStringLiteral("second"));
+    QVERIFY(boxes[0]->isVisible());
+    QCOMPARE(boxes[0]->windowModality(), Qt::NonModal);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestPlatform)

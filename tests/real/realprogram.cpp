@@ -3,6 +3,7 @@
 #include "realprogram.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -34,7 +35,7 @@ void stop(QProcess& process)
 
 }  // namespace
 
-Desktop::Desktop()
+Desktop::Desktop(WindowManager manager_) : manager(manager_)
 {
     // -displayfd lets the server pick a free display; -noreset keeps it up
     // when the program, its last client, goes away.
@@ -64,10 +65,45 @@ Desktop::Desktop()
     warmUp.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"), QStringLiteral("import pyatspi; pyatspi.Registry.getDesktop(0).childCount")});
     warmUp.waitForFinished(20000);
+
+    if (manager == WindowManager::openbox)
+        managerReady = startWindowManager();
+}
+
+// Openbox names itself on the root window early in its start, but manages
+// windows only once it has read its theme and adopted the screen: a window
+// mapped in between was seen never to be framed, nor shown. It runs the
+// --startup command at the end of its start, so that command's mark on the
+// disk says it is ready.
+bool Desktop::startWindowManager()
+{
+    // Openbox reads its configuration from the system's files alone: the
+    // user's own settings are kept out with XDG directories of its own.
+    QProcessEnvironment env = environment();
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        env.insert(QString::fromLatin1(name), runtimeDirectory.filePath(QString::fromLatin1(name)));
+    windowManager.setProcessEnvironment(env);
+    windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    windowManager.setStandardOutputFile(QProcess::nullDevice());
+    const QString ready = runtimeDirectory.filePath(QStringLiteral("window-manager-ready"));
+    // Openbox splits the command into words as a shell would.
+    windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                                                    QStringLiteral("touch '") + ready + QLatin1Char('\'')});
+    if (!windowManager.waitForStarted(20000))
+        return false;
+
+    QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired() && windowManager.state() == QProcess::Running) {
+        if (QFile::exists(ready))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
 }
 
 Desktop::~Desktop()
 {
+    stop(windowManager);
     stop(bus);
     stop(xserver);
 }
@@ -101,6 +137,54 @@ QImage Desktop::screenshot() const
                                                            QStringLiteral("-depth"), QStringLiteral("8"),
                                                            QStringLiteral("ppm:-")}),
                             "PPM");
+}
+
+QImage Desktop::settledScreenshot() const
+{
+    QImage last = screenshot();
+    for (int i = 0; i < 100; ++i) {
+        QThread::msleep(50);
+        QImage next = screenshot();
+        if (next == last)
+            return next;
+        last = next;
+    }
+    return last;
+}
+
+QString Desktop::property(const QString& window, const QString& name) const
+{
+    const QStringList where = window.isEmpty() ? QStringList{QStringLiteral("-root")}
+                                               : QStringList{QStringLiteral("-id"), window};
+    const QString printed =
+        QString::fromUtf8(run(QStringLiteral("xprop"), where + QStringList{QStringLiteral("-notype"), name}));
+    return printed.startsWith(name) ? printed.mid(name.size()).trimmed() : QString();
+}
+
+QString Desktop::activeWindow() const
+{
+    static const QRegularExpression windowId(QStringLiteral("window id # 0x([0-9a-f]+)"));
+    const QRegularExpressionMatch active = windowId.match(property(QString(), QStringLiteral("_NET_ACTIVE_WINDOW")));
+    if (!active.hasMatch())
+        return {};
+    const qulonglong id = active.captured(1).toULongLong(nullptr, 16);
+    return id == 0 ? QString() : QString::number(id);
+}
+
+QPoint Desktop::origin(const QString& window) const
+{
+    // xwininfo names the client area's corner on the screen, framed or not.
+    const QString info = QString::fromUtf8(run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}));
+    static const QRegularExpression corner(
+        QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)\\s+Absolute upper-left Y:\\s+(-?\\d+)"));
+    const QRegularExpressionMatch found = corner.match(info);
+    return found.hasMatch() ? QPoint(found.captured(1).toInt(), found.captured(2).toInt()) : QPoint(-1, -1);
+}
+
+void Desktop::moveMouse(QPoint onScreen) const
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                    QString::number(onScreen.x()), QString::number(onScreen.y())});
 }
 
 QStringList Desktop::windowsNamed(const QString& title) const
@@ -153,24 +237,51 @@ bool RealProgram::waitForWindow(int timeoutMs)
     while (window.isEmpty()) {
         if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
             return false;
+        // With --all a window must meet every criterion, not any one.
         const QStringList found =
             QString::fromUtf8(desktop.run(QStringLiteral("xdotool"),
-                                          {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                           QStringLiteral("--pid"), QString::number(process.processId()),
-                                           QStringLiteral("--name"), QStringLiteral("^Beadora For Windows")}))
+                                          {QStringLiteral("search"), QStringLiteral("--all"),
+                                           QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                           QString::number(process.processId()), QStringLiteral("--name"),
+                                           QStringLiteral("^Beadora For Windows")}))
                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         if (!found.isEmpty())
             window = found.first();
         else
             QThread::msleep(50);
     }
-    desktop.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    if (!desktop.hasWindowManager()) {
+        focusWindow();
+        return true;
+    }
+    // Openbox activates a new window itself; ask again now and then in case
+    // a busy machine made it pass the window over.
+    while (desktop.activeWindow() != window) {
+        if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
+            return false;
+        focusWindow();
+    }
     return true;
 }
 
 void RealProgram::focusWindow()
 {
-    desktop.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    if (!desktop.hasWindowManager()) {
+        desktop.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        return;
+    }
+    // The window manager is asked to activate the window, as a click on its
+    // title would.
+    desktop.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), window});
+    QDeadlineTimer deadline(5000);
+    while (desktop.activeWindow() != window && !deadline.hasExpired())
+        QThread::msleep(50);
+}
+
+void RealProgram::click(QPoint inWindow)
+{
+    desktop.moveMouse(desktop.origin(window) + inWindow);
+    desktop.run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
 }
 
 bool RealProgram::clickCloseBox()

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -17,30 +18,53 @@
 #include <functional>
 #include <memory>
 
-// An X server with its own session bus (for the accessibility bus). There is
-// no window manager: the tests give the focus and ask for closing themselves.
+// An X server with its own session bus (for the accessibility bus). By
+// default there is no window manager: the tests give the focus and ask for
+// closing themselves. With openbox, the window manager frames, stacks,
+// minimises and activates the windows as on a desktop.
 class Desktop {
 public:
-    Desktop();
+    enum class WindowManager { none, openbox };
+
+    explicit Desktop(WindowManager manager = WindowManager::none);
     ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
 
-    bool isReady() const { return !display.isEmpty() && !busAddress.isEmpty(); }
+    bool isReady() const { return !display.isEmpty() && !busAddress.isEmpty() && managerReady; }
+    bool hasWindowManager() const { return manager != WindowManager::none; }
     QProcessEnvironment environment() const;
     // Runs a command on this display and returns its standard output.
     QByteArray run(const QString& program, const QStringList& arguments, int timeoutMs = 10000) const;
     QImage screenshot() const;
+    // A screenshot taken once two in a row are the same, so that a change
+    // the program is still painting is not caught half done.
+    QImage settledScreenshot() const;
     // The X window ids of the visible windows with exactly this title.
     QStringList windowsNamed(const QString& title) const;
+    // A property of a window (or of the root window for an empty id) as
+    // xprop prints it, without the name.
+    QString property(const QString& window, const QString& name) const;
+    // The window the window manager has made active, as a decimal X id like
+    // xdotool's; empty if none.
+    QString activeWindow() const;
+    // The top-left corner of a window's client area on the screen.
+    QPoint origin(const QString& window) const;
+    // Moves the mouse pointer to a point on the screen.
+    void moveMouse(QPoint onScreen) const;
 
     QString display;
     QString busAddress;
 
 private:
+    bool startWindowManager();
+
+    WindowManager manager;
+    bool managerReady = true;
     QTemporaryDir runtimeDirectory;
     QProcess xserver;
     QProcess bus;
+    QProcess windowManager;
 };
 
 class RealProgram {
@@ -56,11 +80,14 @@ public:
 
     static QString builtProgram();
 
-    // Waits until the main window is mapped, then gives it the X focus.
+    // Waits until the main window is mapped, then gives it the X focus (under
+    // a window manager: until the window manager has made it active).
     bool waitForWindow(int timeoutMs = 20000);
     QString windowId() const { return window; }
     // Gives the main window the X focus again, as a click on it would.
     void focusWindow();
+    // Clicks the left mouse button at a point of the main window's client area.
+    void click(QPoint inWindow);
     // Asks the window to close, as a click on a window manager's close box
     // does; false if the request could not be sent.
     bool clickCloseBox();

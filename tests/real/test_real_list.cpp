@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
+// The dropped-down list of sets in the real program under a window manager:
+// while it is open it takes the keys. Esc closes it and changes nothing, Enter
+// picks the highlighted set as any choice does; Esc with the list closed
+// still ends the program.
+#include "realprogram.h"
+
+#include <QtTest>
+
+#include <utility>
+
+namespace {
+
+const QPoint InTheList(150, 394);
+
+QJsonObject node(RealProgram& program, const QString& role, const QString& nameStart = {})
+{
+    for (const QJsonValue& value : program.controls()) {
+        const QJsonObject object = value.toObject();
+        if (object.value("role").toString() == role && object.value("name").toString().startsWith(nameStart))
+            return object;
+    }
+    return {};
+}
+
+bool hasState(const QJsonObject& object, const QString& state)
+{
+    return object.value("states").toArray().contains(state);
+}
+
+QString shownSet(RealProgram& program)
+{
+    return node(program, "combo box").value("name").toString();
+}
+
+bool listIsOpen(RealProgram& program)
+{
+    return hasState(node(program, "combo box"), "expanded");
+}
+
+QString label(RealProgram& program, int x, int y)
+{
+    return program.control("label", x, y).value("name").toString();
+}
+
+// Opens the list as a person would: a click on it, or a key while it has the
+// focus, which two presses of Tab from Next Prayer give it.
+bool openList(RealProgram& program, const QString& way)
+{
+    if (way == "click") {
+        program.click(InTheList);
+    } else {
+        program.key("Tab");
+        program.key("Tab");
+        if (!program.waitFor([](RealProgram& p) { return hasState(node(p, "combo box"), "focused"); }))
+            return false;
+        program.key(way);
+    }
+    return program.waitFor(listIsOpen);
+}
+
+// A key that moves the open list's highlight away from the set shown, and
+// the set it moves to.
+std::pair<QString, QString> awayFrom(const QString& set)
+{
+    return set == "Joyful Mysteries" ? std::pair<QString, QString>{"End", "Glorious Mysteries"}
+                                     : std::pair<QString, QString>{"Home", "Joyful Mysteries"};
+}
+
+struct Running {
+    Desktop desktop{Desktop::WindowManager::openbox};
+    RealProgram program{desktop};
+};
+
+}  // namespace
+
+class TestRealList : public QObject {
+    Q_OBJECT
+private slots:
+    void escapeClosesOnlyTheList_data();
+    void escapeClosesOnlyTheList();
+    void enterPicksTheHighlightedSet_data();
+    void enterPicksTheHighlightedSet();
+};
+
+void TestRealList::escapeClosesOnlyTheList_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("opened with a click") << "click";
+    QTest::newRow("opened with Alt+Down") << "alt+Down";
+    QTest::newRow("opened with F4") << "F4";
+}
+
+void TestRealList::escapeClosesOnlyTheList()
+{
+    QFETCH(QString, way);
+    Running run;
+    RealProgram& program = run.program;
+    QVERIFY(run.desktop.isReady());
+    QVERIFY(program.waitForWindow(60000));
+    QVERIFY(program.waitForControls());
+    const QString set = shownSet(program);
+    QVERIFY(!set.isEmpty());
+
+    QVERIFY(openList(program, way));
+    // A highlight moved in the open list is dropped with it.
+    const auto [key, highlighted] = awayFrom(set);
+    program.key(key);
+    QVERIFY(program.waitFor([&](RealProgram& p) { return hasState(node(p, "list item", highlighted), "focused"); }));
+    program.key("Escape");
+    QVERIFY(program.waitFor([](RealProgram& p) { return !listIsOpen(p); }));
+    QCOMPARE(program.waitForExit(500), -1);
+    QCOMPARE(shownSet(program), set);
+    QVERIFY(label(program, 304, 16).startsWith("In the name of the Father"));
+
+    program.key("alt+n");
+    QVERIFY(program.waitFor([](RealProgram& p) { return label(p, 304, 16).startsWith("Our Father, who art"); }));
+    QCOMPARE(shownSet(program), set);
+    program.key("Escape");
+    QCOMPARE(program.waitForExit(), 0);
+}
+
+void TestRealList::enterPicksTheHighlightedSet_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("opened with a click") << "click";
+    QTest::newRow("opened with Alt+Down") << "alt+Down";
+    QTest::newRow("opened with F4") << "F4";
+}
+
+void TestRealList::enterPicksTheHighlightedSet()
+{
+    QFETCH(QString, way);
+    Running run;
+    RealProgram& program = run.program;
+    QVERIFY(run.desktop.isReady());
+    QVERIFY(program.waitForWindow(60000));
+    QVERIFY(program.waitForControls());
+    // At the first Glory Be the mystery box shows the first mystery of the set.
+    for (int i = 0; i < 5; ++i)
+        program.key("alt+n");
+    QVERIFY(program.waitFor([](RealProgram& p) { return label(p, 304, 16).startsWith("Glory be to the Father"); }));
+    QVERIFY(label(program, 304, 288).startsWith("1. The "));
+
+    // Whatever the set of the day, the highlight goes to another one.
+    const auto [key, picked] = awayFrom(shownSet(program));
+    const QString firstMystery =
+        picked == "Glorious Mysteries" ? "1. The Resurrection" : "1. The Annunciation";
+    QVERIFY(openList(program, way));
+    program.key(key);
+    QVERIFY(program.waitFor([&](RealProgram& p) { return hasState(node(p, "list item", picked), "focused"); }));
+    program.key("Return");
+    QVERIFY(program.waitFor([](RealProgram& p) { return !listIsOpen(p); }));
+    QVERIFY(program.waitFor([&](RealProgram& p) { return shownSet(p) == picked; }));
+    // The list's click handler ran: the mystery box shows the new set's.
+    QVERIFY(program.waitFor([&](RealProgram& p) { return label(p, 304, 288).startsWith(firstMystery); }));
+    QVERIFY(label(program, 304, 16).startsWith("Glory be to the Father"));
+    program.key("Escape");
+    QCOMPARE(program.waitForExit(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestRealList)
+#include "test_real_list.moc"

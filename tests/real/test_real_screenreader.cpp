@@ -242,6 +242,11 @@ void TestRealScreenReader::everyStepIsHeard_data()
                                         << "Sorrowful Mysteries";
     QTest::newRow("Alt+N from the list")
         << "alt+n" << QStringList{"Next Prayer push button", "Decade 1, Our Father", "{prayer}"} << "Next Prayer";
+    QTest::newRow("Shift+Tab to the chaplet")
+        << "shift+Tab" << QStringList{"Chaplet", "Decade 1, Our Father"} << "Chaplet";
+    QTest::newRow("Alt+N from the chaplet")
+        << "alt+n" << QStringList{"Next Prayer push button", "Decade 1, Hail Mary 1 of 10", "{prayer}"}
+        << "Next Prayer";
     QTest::newRow("About opens") << "alt+b" << QStringList{"About Beadora dialog {about}", "Ok push button"} << "Ok";
 }
 

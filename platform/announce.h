@@ -9,9 +9,10 @@ namespace platform {
 
 class Window;
 
-// Has a running screen reader speak the heading and then the text, once,
-// cutting off whatever it was saying. Nothing on the screen changes and the
-// keyboard focus stays where it is. A window that is not shown says nothing.
+// Has a running screen reader speak the heading and then the text, once.
+// Nothing on the screen changes and the keyboard focus stays where it is. A
+// window that is not shown says nothing. Cutting off what was being said is
+// the screen reader's own: Orca stops speaking at every key press and click.
 void announce(Window* window, const QString& heading, const QString& text);
 
 }  // namespace platform

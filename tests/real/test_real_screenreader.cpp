@@ -304,7 +304,8 @@ void TestRealScreenReader::everyStepIsHeard()
         QCOMPARE(std::count_if(spoken.begin(), spoken.end(), [&](const QString& s) { return sameSpeech(s, part); }),
                  1);
     const QString log = reader->logSince(mark);
-    const qsizetype firstHeard = log.indexOf("SPEECH OUTPUT: '" + expected.first());
+    const qsizetype firstHeard = log.indexOf("SPEECH OUTPUT: '" + expected.first().section('\n', 0, 0));
+    QVERIFY(firstHeard >= 0);
     QVERIFY(log.lastIndexOf("DEFAULT: Interrupting presentation", firstHeard) >= 0);
 
     // The focus is where the key or the click put it.

@@ -22,7 +22,7 @@ const char kParagraph3[] =
 
 }  // namespace
 
-About::About()
+About::About() : platform::Window(platform::Window::Kind::Dialog)
 {
     setObjectName(QStringLiteral("About"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "platform.h"
+#include "window.h"
 
 #include <QLabel>
-#include <QWidget>
 
-class About : public QWidget {
+class About : public platform::Window {
     Q_OBJECT
 public:
     // A window of its own, with no parent, that deletes itself when it is

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "beadora.h"
 
+#include "announce.h"
 #include "picturesurface.h"
 
 #include <QCloseEvent>
@@ -39,7 +40,7 @@ Control* place(Control* control, const char* name, int left, int top, int width,
 
 }  // namespace
 
-Beadora::Beadora()
+Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
 {
     setObjectName(QStringLiteral("Beadora"));
     setWindowTitle(QStringLiteral("Beadora For Windows, v.5.0"));
@@ -182,22 +183,35 @@ void Beadora::DravOdurure()
 
 void Beadora::btnNext_Click()
 {
+    const int16_t decadeBefore = Decade;
     stepForward();
     LiftPointer();
     PlacePointer();
+    announceStep(decadeBefore);
 }
 
 void Beadora::btnPrevious_Click()
 {
+    const int16_t decadeBefore = Decade;
     stepBack();
     LiftPointer();
     PlacePointer();
+    announceStep(decadeBefore);
+}
+
+void Beadora::announceStep(int16_t decadeBefore)
+{
+    QString text = txtPray->text();
+    if (Decade != decadeBefore && !txtMystery->text().isEmpty())
+        text += QStringLiteral("\n\n") + txtMystery->text();
+    platform::announce(this, Pic->accessibleDescription(), text);
 }
 
 void Beadora::cmbMystery_Click()
 {
     chooseSet(platform::selectedPosition(cmbMystery));
     LoadMystery();
+    platform::announce(this, cmbMystery->currentText(), txtMystery->text());
 }
 
 void Beadora::btnHelp_Click()
@@ -226,8 +240,13 @@ void Beadora::btnExit_Click()
 
 void Beadora::Timer1_Timer()
 {
-    if (Moved == prayers::False)
+    if (Moved == prayers::False) {
         platform::setLabelText(txtMystery, IdleHint);
+        // Spoken once: every ten seconds would cut into whatever is being read.
+        if (!hintAnnounced)
+            platform::announce(this, txtMystery->text(), {});
+        hintAnnounced = true;
+    }
 }
 
 void Beadora::closeEvent(QCloseEvent* event)

@@ -10,14 +10,14 @@
 #include "calendar.h"
 #include "devotion.h"
 #include "platform.h"
+#include "window.h"
 
 #include <QPointer>
-#include <QWidget>
 
 class PictureSurface;
 class QTimer;
 
-class Beadora : public QWidget,
+class Beadora : public platform::Window,
                 public prayers::Devotion,
                 public calendar::Calendar,
                 public drawing::Chaplet {
@@ -65,7 +65,11 @@ private:
     void btnAbout_Click();
     void btnExit_Click();
     void Timer1_Timer();
+    // Tells a screen reader's user where the step led: the position, the
+    // prayer, and the mystery when the step entered another decade.
+    void announceStep(int16_t decadeBefore);
 
     QPointer<About> about;
     bool ending = false;
+    bool hintAnnounced = false;
 };

@@ -171,7 +171,7 @@ QSize aboutPicture(RealProgram& program)
     bool inAbout = false;
     for (const QJsonValue& value : program.controls()) {
         const QJsonObject object = value.toObject();
-        if (object.value("role").toString() == "filler")
+        if (object.value("role").toString() == "dialog")
             inAbout = object.value("name").toString() == "About Beadora";
         const QJsonArray extents = object.value("extents").toArray();
         if (inAbout && object.value("role").toString() == "image" && extents.size() == 4)

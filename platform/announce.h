@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
+// Speaking to a user who cannot see the screen, through the screen reader.
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+class Window;
+
+// Has a running screen reader speak the heading and then the text, once.
+// Nothing on the screen changes and the keyboard focus stays where it is. A
+// window that is not shown says nothing. Cutting off what was being said is
+// the screen reader's own: Orca stops speaking at every key press and click.
+void announce(Window* window, const QString& heading, const QString& text);
+
+}  // namespace platform

@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "helpviewer.h"
 
+#include "outsidefile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 HelpViewer::HelpViewer()
@@ -15,20 +16,25 @@ HelpViewer::HelpViewer()
 
 bool HelpViewer::showFile(const QString& path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        showMessage(tr("The help file %1 could not be opened: %2.")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+    const platform::OutsideFileContents file = platform::readOutsideFile(path, MaxFileSize);
+    if (!file.problem.isEmpty()) {
+        showMessage(tr("The help file %1 could not be opened: it %2.")
+                        .arg(QDir::toNativeSeparators(path), file.problem));
         return false;
     }
-    const QString text = QString::fromUtf8(file.readAll());
+    showContents(file.bytes, QFileInfo(path).fileName());
+    return true;
+}
+
+void HelpViewer::showContents(const QByteArray& contents, const QString& name)
+{
+    const QString text = QString::fromUtf8(contents);
     if (Qt::mightBeRichText(text))
         setHtml(text);
     else
         setPlainText(text);
     const QString title = documentTitle();
-    setWindowTitle(title.isEmpty() ? QFileInfo(path).fileName() : title);
-    return true;
+    setWindowTitle(title.isEmpty() ? name : title);
 }
 
 void HelpViewer::showNoFile()

@@ -11,10 +11,17 @@ class HelpViewer : public QTextBrowser {
 public:
     HelpViewer();
 
+    // A help file larger than this is refused unread: the program's own is a
+    // few KiB, and a few MiB of text are shown at once.
+    static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+
     // Shows the file (HTML or plain text), titled by its HTML title or else by
-    // its name. A file that cannot be read leaves a message in the window
-    // instead, and the result is false.
+    // its name. A file that cannot be read, is no regular file or is larger
+    // than MaxFileSize leaves a message in the window instead, saying why,
+    // and the result is false. Reading it never blocks.
     bool showFile(const QString& path);
+    // Shows the contents of a help file of that name.
+    void showContents(const QByteArray& contents, const QString& name);
     // Says in the window that no help file was named.
     void showNoFile();
 

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& contents)
@@ -21,7 +23,11 @@ QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& c
     return path;
 }
 
+enum Kind { Missing, Directory, Fifo, TooLarge };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Kind)
 
 class TestHelpViewer : public QObject {
     Q_OBJECT
@@ -62,25 +68,36 @@ void TestHelpViewer::showsTheFile()
 
 void TestHelpViewer::cannotOpen_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("isDirectory");
-    QTest::newRow("missing") << QStringLiteral("VODURURE.HLP") << false;
-    QTest::newRow("a directory") << QStringLiteral("HELP") << true;
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << Missing << QStringLiteral("it is missing.");
+    QTest::newRow("a directory") << Directory << QStringLiteral("it is a directory, not a file.");
+    // Opening a FIFO for reading would wait for a writer; the viewer must
+    // not.
+    QTest::newRow("a FIFO") << Fifo << QStringLiteral("it is a named pipe (FIFO), not a regular file.");
+    QTest::newRow("one byte more than it reads")
+        << TooLarge << QStringLiteral("it is too large: 4.0 MiB, where at most 4.0 MiB make sense.");
 }
 
 void TestHelpViewer::cannotOpen()
 {
-    QFETCH(QString, name);
-    QFETCH(bool, isDirectory);
+    QFETCH(Kind, kind);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
-    if (isDirectory)
-        QVERIFY(QDir(dir.path()).mkdir(name));
-    const QString path = dir.filePath(name);
+    const QString path = dir.filePath(QStringLiteral("VODURURE.HLP"));
+    if (kind == Directory)
+        QVERIFY(QDir().mkdir(path));
+    if (kind == Fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    if (kind == TooLarge) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(HelpViewer::MaxFileSize + 1));
+    }
     HelpViewer viewer;
     QVERIFY(!viewer.showFile(path));
     QCOMPARE(viewer.windowTitle(), QStringLiteral("Help"));
-    QVERIFY2(viewer.toPlainText().contains(QStringLiteral("could not be opened")), qPrintable(viewer.toPlainText()));
-    QVERIFY(viewer.toPlainText().contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(viewer.toPlainText(),
+             QStringLiteral("The help file %1 could not be opened: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 void TestHelpViewer::noFileNamed()

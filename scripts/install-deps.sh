@@ -7,7 +7,7 @@ set -eu
 
 packages="cmake make g++ qt6-base-dev fonts-liberation"
 if [ "${1:-run}" = test ]; then
-    packages="$packages xvfb xauth xdotool python3-xlib x11-utils imagemagick faketime dbus at-spi2-core python3-pyatspi dpkg-dev file util-linux fonts-dejavu-core tzdata"
+    packages="$packages xvfb xauth xdotool python3-xlib x11-utils imagemagick faketime dbus at-spi2-core python3-pyatspi dpkg-dev file util-linux fonts-dejavu-core tzdata clang libclang-rt-14-dev"
 fi
 
 missing=""

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
+#include "commandlinereader.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+// The options that QGuiApplication, QApplication and the xcb plug-in take
+// out of the arguments themselves, as Qt 6 reads them: those that take a
+// value, and those that stand alone.
+const char* const QtValueOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+    "session", "style", "stylesheet", "qmljsdebugger",
+    // xcb only
+    "display", "name", "visual", "geometry", "title", "icon",
+};
+const char* const QtFlagOptions[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
+// Qt reads these also as -name=value; every other value comes as the next
+// argument, and Qt would pass over -platform=xcb without a word.
+const char* const QtJoinedValueOptions[] = {"style", "stylesheet", "qmljsdebugger"};
+
+// The name of an option written as -name=value or --name=value, else empty.
+QString joinedOptionName(const QString& argument)
+{
+    if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("--"))
+        return {};
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return {};
+    const qsizetype dashes = argument.startsWith(QLatin1String("--")) ? 2 : 1;
+    return argument.mid(dashes, equals - dashes);
+}
+
+bool isQtValueOption(const QString& name)
+{
+    for (const char* option : QtValueOptions)
+        if (name == QLatin1String(option))
+            return true;
+    return false;
+}
+
+bool takesJoinedValue(const QString& name)
+{
+    for (const char* option : QtJoinedValueOptions)
+        if (name == QLatin1String(option))
+            return true;
+    return false;
+}
+
+// An argument may hold line breaks or terminal controls; the error stays one
+// plain line.
+QString printable(QString text)
+{
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph)
+            c = QLatin1Char('?');
+    return text;
+}
+
+CommandLine refuse(const CommandLineSyntax& syntax, const QString& reason)
+{
+    return {CommandLine::Request::Refuse,
+            syntax.program + QLatin1String(": ") + printable(reason) + QLatin1String("\nUsage: ") + syntax.program
+                + QLatin1Char(' ') + syntax.usage + QLatin1String("\nTry '") + syntax.program
+                + QLatin1String(" --help' for more information.\n"),
+            {}};
+}
+
+}  // namespace
+
+CommandLine readCommandLine(const QStringList& arguments, const CommandLineSyntax& syntax)
+{
+    // A program may be started with no arguments at all, not even its name.
+    if (arguments.isEmpty())
+        return {};
+
+    QCommandLineParser parser;
+    // "-style" is one option, as Qt reads it, not -s -t -y -l -e.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char* name : QtValueOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value")));
+    for (const char* name : QtFlagOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+    if (!parser.parse(arguments))
+        return refuse(syntax, parser.errorText());
+    for (qsizetype i = 1; i < arguments.size() && arguments.at(i) != QLatin1String("--"); ++i) {
+        const QString name = joinedOptionName(arguments.at(i));
+        if (isQtValueOption(name) && !takesJoinedValue(name))
+            return refuse(syntax, QStringLiteral("The value of '-%1' comes as the next argument, as in '-%1 %2'.")
+                                      .arg(name, arguments.at(i).mid(arguments.at(i).indexOf(QLatin1Char('=')) + 1)));
+    }
+    if (parser.isSet(help))
+        return {CommandLine::Request::ShowHelp,
+                QLatin1String("Usage: ") + syntax.program + QLatin1Char(' ') + syntax.usage + QLatin1Char('\n')
+                    + syntax.description,
+                {}};
+    if (parser.isSet(version))
+        return {CommandLine::Request::ShowVersion, syntax.version, {}};
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > syntax.positionalMaximum)
+        return refuse(syntax, QStringLiteral("Unexpected argument '%1'.").arg(positional.at(syntax.positionalMaximum)));
+    return {CommandLine::Request::Start, {}, positional};
+}
+
+QStringList argumentList(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+int answer(const CommandLine& commandLine)
+{
+    const bool refused = commandLine.request == CommandLine::Request::Refuse;
+    std::FILE* stream = refused ? stderr : stdout;
+    std::fputs(commandLine.text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+    return refused ? 1 : 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
+// Reading a program's command line before any window exists, so that --help
+// and --version answer without a display. Qt's own options (-style NAME,
+// -platform NAME, -reverse, ...) are let through for QApplication to act on.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// How one program is called.
+struct CommandLineSyntax {
+    QString program;        // the command's name, as the usage and the messages show it
+    QString usage;          // what follows the name in the usage line, such as "[options] FILE"
+    QString description;    // the rest of the --help text, after the usage line
+    QString version;        // the --version text
+    int positionalMaximum;  // how many arguments other than options it takes
+};
+
+// What the command line asks for.
+struct CommandLine {
+    enum class Request { Start, ShowHelp, ShowVersion, Refuse };
+    Request request = Request::Start;
+    // ShowHelp and ShowVersion: the text for standard output. Refuse: one line
+    // saying what is wrong, then the usage, for standard error.
+    QString text;
+    // Start: the arguments other than options, in their order.
+    QStringList positional;
+};
+
+// Reads the arguments as main() receives them, the program's own name first.
+// Needs no QCoreApplication and no display.
+CommandLine readCommandLine(const QStringList& arguments, const CommandLineSyntax& syntax);
+
+// main()'s arguments as a list, decoded as QCoreApplication decodes them.
+QStringList argumentList(int argc, char** argv);
+
+// Writes the text of a request other than Start where it belongs and gives
+// the exit status: 0 for help and version, 1 for a refusal.
+int answer(const CommandLine& commandLine);
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
+// Opening the display and naming the program to the desktop on it.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace platform {
+
+// Creates the application on the display that the environment and Qt's own
+// options name. Where no display can be opened, writes one line saying so
+// to standard error and ends the process with status 1; Qt alone would
+// abort with advice to reinstall. argc and argv must outlive the application.
+std::unique_ptr<QApplication> openDisplay(int& argc, char** argv, const QString& program);
+
+// Names the program to the desktop by the id that its desktop file carries:
+// the Wayland app id and the X11 window class, by which docks and task bars
+// find its name and icon. Call it once, with the program's first window,
+// before that window is shown.
+void nameForDesktop(QWidget* firstWindow, const QString& id);
+
+}  // namespace platform

@@ -92,9 +92,23 @@ def date_texts():
         yield name, struct.pack("<6h", *fields) + b"Sun"
 
 
+def command_lines():
+    """main()'s arguments, each ended by a NUL as the kernel passes them."""
+    for name, arguments in [("none", ["VODURURE"]), ("help", ["VODURURE", "--help"]), ("version", ["VODURURE", "-v"]),
+                            ("qt-options", ["VODURURE", "-style", "fusion", "-reverse", "-platform", "offscreen"]),
+                            ("qt-option-joined", ["VODURURE", "-style=fusion", "--platform=xcb"]),
+                            ("missing-value", ["VODURURE", "-display"]), ("run-together", ["VODURURE", "-hv"]),
+                            ("after-dashes", ["winhelp", "--", "-help"]), ("help-file", ["winhelp", "/p/VODURURE.HLP"]),
+                            ("two-files", ["winhelp", "a", "b", "--version=2"]),
+                            ("controls", ["VODURURE", "--bo\ngus\x1b[2J\u2028\x85"])]:
+        yield name, b"".join(a.encode() + b"\0" for a in arguments)
+    yield "not-utf8", b"VODURURE\0--\xff\xfe\xc0\x80\0"
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "corpus")
-    for target, inputs in [("picture", pictures()), ("helpfile", help_files()), ("dates", date_texts())]:
+    for target, inputs in [("picture", pictures()), ("helpfile", help_files()), ("dates", date_texts()),
+                            ("commandline", command_lines())]:
         os.makedirs(os.path.join(out, target), exist_ok=True)
         for name, data in inputs:
             with open(os.path.join(out, target, name), "wb") as f:

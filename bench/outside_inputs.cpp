@@ -108,6 +108,14 @@ QByteArray html(const QByteArray& piece, const QByteArray& end = {})
     return "<html><body>" + piece.repeated(room / piece.size()) + end + "</body></html>";
 }
 
+// Elements nested as deep as the viewer shows inside <html><body>, then
+// closed again.
+QByteArray deep(const QByteArray& open, const QByteArray& close)
+{
+    const int levels = HelpViewer::MaxNesting - 2;
+    return open.repeated(levels) + "x" + close.repeated(levels);
+}
+
 std::vector<Case> cases()
 {
     const QByteArray flood = QByteArray::fromHex("00020000").repeated((MaxCodes - 2) / 4);
@@ -141,10 +149,14 @@ std::vector<Case> cases()
         {"picture/1x1, data 4 GB into a sparse file (refused)",
          [](const QString& p) { return sparse(p, headers(1, 1, 24, 0, 0, 0xFFFFFF00u), 0xFFFFFF04); }},
         {"picture/FIFO (refused)", fifo},
-        {"help/4 MiB of plain text", [](const QString& p) { return write(p, QByteArray("Hail Mary, full of grace. ").repeated(HelpViewer::MaxFileSize / 26)); }, true},
-        {"help/4 MiB of HTML paragraphs", [](const QString& p) { return write(p, html("<p>Hail <b>Mary</b></p>\n")); }, true},
-        {"help/4 MiB of HTML table cells", [](const QString& p) { return write(p, html("<td>x", "</table>").prepend("<table><tr>")); }, true},
-        {"help/4 MiB of nested lists", [](const QString& p) { return write(p, html("<ul><li>")); }, true},
+        {"help/64 KiB of plain text", [](const QString& p) { return write(p, QByteArray("Hail Mary, full of grace. ").repeated(HelpViewer::MaxFileSize / 26)); }, true},
+        {"help/64 KiB of HTML paragraphs", [](const QString& p) { return write(p, html("<p>Hail <b>Mary</b></p>\n")); }, true},
+        {"help/64 KiB of HTML table cells", [](const QString& p) { return write(p, html("<td>x", "</table>").prepend("<table><tr>")); }, true},
+        {"help/64 KiB of lists 62 deep, over and over", [](const QString& p) { return write(p, html(deep("<ul><li>", "</ul>"))); }, true},
+        {"help/64 KiB of tables 62 deep, over and over", [](const QString& p) { return write(p, html(deep("<table><tr><td>", "</table>"))); }, true},
+        {"help/64 KiB of links 62 deep, over and over", [](const QString& p) { return write(p, html(deep("<a href=\"#\">", "</a>"))); }, true},
+        {"help/64 KiB of nested lists (refused)", [](const QString& p) { return write(p, html("<ul><li>")); }, true},
+        {"help/64 KiB of end tags that close nothing (refused)", [](const QString& p) { return write(p, html("<b></i>")); }, true},
         {"help/200 MB, sparse (refused)", [](const QString& p) { return sparse(p, "<html>", 200 * 1000 * 1000); }, true},
         {"help/FIFO (refused)", fifo, true},
     };

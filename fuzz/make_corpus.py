@@ -75,6 +75,10 @@ def help_files():
     yield "nested.html", b"<html><body>" + b"<ul><li>" * 300 + b"deep" + b"</li></ul>" * 300 + b"</body></html>"
     yield "entities.html", b"<p>&amp;&lt;&#x10FFFF;&#0;&#99999999;&nbsp;&bogus;</p><img src=\"/dev/zero\"><a href=\"x\">link</a>"
     yield "not-utf8", bytes(range(256))
+    # The faults: 64 KiB of lists nested 8000 deep, which Qt's reader took
+    # 9 s over, and end tags that close nothing, which nest as deep.
+    yield "fault-nested-lists.html", b"<html><body>" + b"<ul><li>" * 8000
+    yield "fault-end-tags-closing-nothing.html", b"<html>" + b"<b></i>" * 9000
 
 
 def date_texts():

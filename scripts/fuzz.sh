@@ -21,8 +21,10 @@ for program in "$out"/fuzz_*; do
     [ -x "$program" ] && [ -f "$program" ] || continue
     name="${program##*/fuzz_}"
     mkdir -p "$out/corpus/$name"
+    dictionary=""
+    [ -f "fuzz/$name.dict" ] && dictionary="-dict=fuzz/$name.dict"
     LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp" "$program" -max_total_time="$seconds" -timeout=2 \
-        -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+        -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 $dictionary \
         -artifact_prefix="$out/findings/$name-" "$out/corpus/$name" "fuzz/corpus/$name" \
         >"$out/$name.log" 2>&1 &
     pids="$pids $!:$name"

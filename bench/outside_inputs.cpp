@@ -120,28 +120,28 @@ std::vector<Case> cases()
 {
     const QByteArray flood = QByteArray::fromHex("00020000").repeated((MaxCodes - 2) / 4);
     return {
-        {"picture/rle8 4096x4096, moves by (0,0)",
+        {"picture/rle8 2048x2048, moves by (0,0)",
          [=](const QString& p) { return write(p, headers(Side, Side, 8, 1, 256) + flood + QByteArray::fromHex("0001")); }},
-        {"picture/rle8 4096x4096, moves by (0,0), no end",
+        {"picture/rle8 2048x2048, moves by (0,0), no end",
          [=](const QString& p) { return write(p, headers(Side, Side, 8, 1, 256) + flood + QByteArray::fromHex("0000")); }},
-        {"picture/rle8 4096x4096, runs of one pixel",
+        {"picture/rle8 2048x2048, runs of one pixel",
          [](const QString& p) { return write(p, headers(Side, Side, 8, 1, 256) + runsOfOne(false)); }},
-        {"picture/rle4 4096x4096, runs of one pixel",
+        {"picture/rle4 2048x2048, runs of one pixel",
          [](const QString& p) { return write(p, headers(Side, Side, 4, 2, 16) + runsOfOne(true)); }},
-        {"picture/32 bits 4096x4096",
+        {"picture/32 bits 2048x2048",
          [](const QString& p) { return write(p, headers(Side, Side, 32, 0, 0) + noiseRows(Side, Side, 32)); }},
-        {"picture/24 bits 4096x4096",
+        {"picture/24 bits 2048x2048",
          [](const QString& p) { return write(p, headers(Side, Side, 24, 0, 0) + noiseRows(Side, Side, 24)); }},
-        {"picture/16 bits, bit fields, 4096x4096",
+        {"picture/16 bits, bit fields, 2048x2048",
          [](const QString& p) {
              return write(p, headers(Side, Side, 16, 3, 0, 0, u32(0xF800) + u32(0x07E0) + u32(0x001F))
                                  + noiseRows(Side, Side, 16));
          }},
-        {"picture/8 bits 4096x4096",
+        {"picture/8 bits 2048x2048",
          [](const QString& p) { return write(p, headers(Side, Side, 8, 0, 256) + noiseRows(Side, Side, 8)); }},
-        {"picture/1 bit 4096x4096",
+        {"picture/1 bit 2048x2048",
          [](const QString& p) { return write(p, headers(Side, Side, 1, 0, 2) + noiseRows(Side, Side, 1)); }},
-        {"picture/1x1, data 64 MiB into a sparse file",
+        {"picture/1x1, data 16 MiB into a sparse file",
          [](const QString& p) {
              const qint64 at = platform::kMaxPictureFileSize - 4;
              return sparse(p, headers(1, 1, 24, 0, 0, quint32(at)), platform::kMaxPictureFileSize);

@@ -61,7 +61,7 @@ def pictures():
     # into the file; a picture of the largest size made of "move by (0, 0)"
     # codes; a picture cut short; a header claiming 1000000 x 1000000 pixels.
     yield "fault-huge-offset.bmp", bitmap(1, 1, 24, 0, b"", b"\x10\x20\x30\0", offset=0xFFFFFF00)
-    yield "fault-rle8-move-flood.bmp", bitmap(4096, 4096, 8, 1, greys(256), bytes.fromhex("00020000") * 4096 + bytes.fromhex("0001"))
+    yield "fault-rle8-move-flood.bmp", bitmap(2048, 2048, 8, 1, greys(256), bytes.fromhex("00020000") * 2048 + bytes.fromhex("0001"))
     yield "fault-rle8-cut-short.bmp", bitmap(4, 4, 8, 1, greys(4), bytes.fromhex("0401 0000 0401"))
     yield "fault-claims-huge-size.bmp", bitmap(1000000, 1000000, 24, 0, b"", bytes(16))
 

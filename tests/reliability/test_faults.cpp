@@ -150,8 +150,8 @@ bool prepare(const QString& directory, Fault fault)
         // The largest picture, run-length encoded, its codes nothing but
         // "move by (0, 0)" up to the most that a picture of its size may
         // hold, then the end of the bitmap.
-        const qint64 codes = (2 * (4096 + 1) * 4096) / 4;
-        return write(picture, bitmapHeaders(4096, 4096, 8, 1, 256, 14 + 40 + 1024)
+        const qint64 codes = (2 * (2048 + 1) * 2048) / 4;
+        return write(picture, bitmapHeaders(2048, 2048, 8, 1, 256, 14 + 40 + 1024)
                                   + QByteArray::fromHex("00020000").repeated(codes) + QByteArray::fromHex("0001"));
     }
     case PictureUnreadable:
@@ -424,14 +424,14 @@ void TestFaults::pictureFile_data()
     QTest::newRow("another size") << PictureOfAnotherSize << OtherPicture << QString();
     QTest::newRow("header claims 1000000 x 1000000")
         << PictureClaimingHugeSize << BuiltInPicture
-        << "me1.bmp is larger than 4096 x 4096 pixels; the built-in picture is shown.";
+        << "me1.bmp is larger than 2048 x 2048 pixels; the built-in picture is shown.";
     QTest::newRow("a FIFO") << PictureFifo << BuiltInPicture
                             << "me1.bmp is a named pipe (FIFO), not a regular file; the built-in picture is shown.";
     QTest::newRow("pixel data 4 GB into a sparse file")
         << PictureDataAtHugeOffset << BuiltInPicture
-        << "me1.bmp is too large: 4.0 GiB, where at most 64.0 MiB make sense; the built-in picture is shown.";
-    QTest::newRow("4096 x 4096 of \"move by (0, 0)\" codes")
-        << PictureCodeFlood << QSize(4096, 4096) << QString();
+        << "me1.bmp is too large: 4.0 GiB, where at most 16.0 MiB make sense; the built-in picture is shown.";
+    QTest::newRow("2048 x 2048 of \"move by (0, 0)\" codes")
+        << PictureCodeFlood << QSize(2048, 2048) << QString();
     QTest::newRow("unreadable") << PictureUnreadable << BuiltInPicture
                                 << "me1.bmp cannot be read: permission denied; the built-in picture is shown.";
     QTest::newRow("a directory") << PictureDirectory << BuiltInPicture

@@ -66,9 +66,10 @@ bool acceptedEncoding(uint32_t bits, uint32_t compression, qint64 signedHeight)
 // that the codes skip keep colour 0. Nothing when a code leaves the picture
 // or the data run out before the codes end it, by an end-of-bitmap code or by
 // the end of its last row. One pass, a few steps a byte: Qt's own reader
-// walks the codes a byte at a time through its device and takes seconds over
-// the longest code stream a picture of the largest size may have, and it
-// fills a picture whose codes stop short instead of refusing it.
+// walks the codes a byte at a time through its device and takes ten times as
+// long over the longest code stream a picture of the largest size may have
+// (100 ms for 8 MiB of empty moves), and it fills a picture whose codes stop
+// short instead of refusing it.
 std::optional<QByteArray> expandRunLength(const QByteArray& codes, qint64 width, qint64 height, bool fourBits)
 {
     const qint64 stride = (width + 3) / 4 * 4;
@@ -192,6 +193,8 @@ LoadedPicture decode(const ReadAt& readAt)
         put32(bytes, 34, uint32_t(data.size()));
         put32(bytes, 46, uint32_t(colours));
     } else if (data.size() < dataSize) {
+        // Ours to check: Qt's reader gives a picture whose pixel data lie
+        // past the end of the file all the same.
         return refused(kIncomplete);
     }
     put32(bytes, 2, uint32_t(tableEnd + data.size()));

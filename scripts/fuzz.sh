@@ -23,8 +23,12 @@ for program in "$out"/fuzz_*; do
     mkdir -p "$out/corpus/$name"
     dictionary=""
     [ -f "fuzz/$name.dict" ] && dictionary="-dict=fuzz/$name.dict"
+    # A single allocation of more than 256 MiB, far beyond what the largest
+    # accepted input needs, is what exhausting the memory looks like; the
+    # process as a whole grows for long, as AddressSanitizer holds freed
+    # memory back to catch its use, by 1 GB in ten minutes on the command line.
     LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp" "$program" -max_total_time="$seconds" -timeout=2 \
-        -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 $dictionary \
+        -malloc_limit_mb=256 -rss_limit_mb=6144 -max_len=65536 -print_final_stats=1 $dictionary \
         -artifact_prefix="$out/findings/$name-" "$out/corpus/$name" "fuzz/corpus/$name" \
         >"$out/$name.log" 2>&1 &
     pids="$pids $!:$name"

@@ -36,6 +36,7 @@ enum Fault {
     HelpFileMissing,
     HelpFileFifo,
     HelpFileOversized,
+    HelpFileNestedTooDeep,
     ViewerMissing,
     ViewerNotExecutable,
     ReadOnlyDirectory,
@@ -167,6 +168,9 @@ bool prepare(const QString& directory, Fault fault)
         QFile file(directory + "/VODURURE.HLP");
         return file.open(QIODevice::ReadWrite) && file.resize(200 * 1000 * 1000);
     }
+    case HelpFileNestedTooDeep:
+        // Lists 8000 deep: Qt's rich-text reader would take seconds over them.
+        return write(directory + "/VODURURE.HLP", "<html><body>" + QByteArray("<ul><li>").repeated(8000));
     case ViewerMissing:
         return QFile::remove(directory + "/winhelp");
     case ViewerNotExecutable:
@@ -459,6 +463,7 @@ void TestFaults::helpFiles_data()
     QTest::newRow("help file missing") << HelpFileMissing << ViewerSaysNoFile;
     QTest::newRow("help file a FIFO") << HelpFileFifo << ViewerSaysNoFile;
     QTest::newRow("help file of 200 MB") << HelpFileOversized << ViewerSaysNoFile;
+    QTest::newRow("help file of lists 8000 deep") << HelpFileNestedTooDeep << ViewerSaysNoFile;
     QTest::newRow("help viewer missing") << ViewerMissing << ProgramSaysNoViewer;
     QTest::newRow("help viewer not executable") << ViewerNotExecutable << ProgramSaysNoViewer;
 }

@@ -4,7 +4,7 @@
 
 #include "picture.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QFont>
 
 #include <string>
@@ -41,8 +41,10 @@ About::About() : platform::Window(platform::Window::Kind::Dialog)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(344, 12, 127, 165);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (const auto builtIn = platform::loadPicture(QStringLiteral(":/picture/me1.bmp")))
-        platform::setImageBoxPicture(Image1, *builtIn);
+    QFile builtIn(QStringLiteral(":/picture/me1.bmp"));
+    builtIn.open(QIODevice::ReadOnly);
+    if (const auto picture = platform::decodePicture(builtIn.readAll()).picture)
+        platform::setImageBoxPicture(Image1, *picture);
 
     Label1 = new platform::DisplayLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -59,17 +61,15 @@ void About::Form_Load()
     platform::setLabelText(Label1, kParagraph1 + lineBreak + lineBreak + kParagraph2 + lineBreak + lineBreak
                                        + kParagraph3);
 
-    // A missing or unreadable picture file leaves the built-in picture; one
+    // A picture file that cannot be shown leaves the built-in picture; one
     // line on standard error says why, for whoever looks after the program.
     const QString path = platform::programDirectory() + QStringLiteral("/me1.bmp");
-    if (const auto picture = platform::loadPicture(path))
-        platform::setImageBoxPicture(Image1, *picture);
-    else if (!QFileInfo::exists(path))
-        qWarning("The About picture %s is missing; the built-in picture is shown.", qPrintable(path));
+    const platform::LoadedPicture loaded = platform::loadPicture(path);
+    if (loaded.picture)
+        platform::setImageBoxPicture(Image1, *loaded.picture);
     else
-        qWarning("The About picture %s is not a complete bitmap of at most %d x %d pixels; the built-in "
-                 "picture is shown.",
-                 qPrintable(path), platform::kMaxPictureSide, platform::kMaxPictureSide);
+        qWarning("The About picture %s %s; the built-in picture is shown.", qPrintable(path),
+                 qPrintable(loaded.problem));
 }
 
 void About::Command1_Click()

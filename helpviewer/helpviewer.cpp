@@ -2,9 +2,103 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "helpviewer.h"
 
+#include "outsidefile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QStringView>
+
+#include <vector>
+
+namespace {
+
+// Elements that Qt's reader closes by itself when the next of their kind
+// begins, so that a long run of them does not nest, and elements that hold
+// nothing. Every other element is taken to nest until its end tag, as in
+// Qt's reader, which also passes over an end tag that closes nothing open.
+bool closesItself(QStringView name)
+{
+    for (const char* n : {"p", "li", "dt", "dd", "tr", "td", "th", "thead", "tbody", "tfoot"})
+        if (name == QLatin1String(n))
+            return true;
+    return false;
+}
+
+bool holdsNothing(QStringView name)
+{
+    for (const char* n : {"br", "hr", "img", "meta", "link", "input", "col", "area", "base", "wbr", "param",
+                          "source", "embed"})
+        if (name == QLatin1String(n))
+            return true;
+    return false;
+}
+
+// Whether the elements of this HTML nest deeper than `limit`, counted as
+// above. One pass over the text; the open elements kept are at most the
+// nesting ones and, above each, one of every kind that closes itself.
+bool nestsDeeperThan(const QString& html, int limit)
+{
+    struct Open {
+        QString name;
+        bool nests;
+    };
+    std::vector<Open> open;
+    int depth = 0;
+    const auto dropFrom = [&](std::size_t first) {
+        for (std::size_t k = first; k < open.size(); ++k)
+            depth -= open[k].nests;
+        open.resize(first);
+    };
+    const qsizetype size = html.size();
+    qsizetype at = 0;
+    while ((at = html.indexOf(QLatin1Char('<'), at)) >= 0) {
+        ++at;
+        if (QStringView(html).mid(at).startsWith(QLatin1String("!--"))) {
+            at = html.indexOf(QLatin1String("-->"), at + 3);
+            if (at < 0)
+                break;
+            continue;
+        }
+        const bool end = at < size && html.at(at) == QLatin1Char('/');
+        const qsizetype nameStart = end ? at + 1 : at;
+        qsizetype stop = nameStart;
+        while (stop < size && html.at(stop).isLetterOrNumber())
+            ++stop;
+        if (stop == nameStart)
+            continue;  // "<!DOCTYPE", "<?", or a lone '<' in the text
+        const QString name = html.mid(nameStart, stop - nameStart).toLower();
+        // The tag's end, looked for only up to the next tag, so that the text
+        // is walked once however many tags are left open.
+        qsizetype close = stop;
+        while (close < size && html.at(close) != QLatin1Char('>') && html.at(close) != QLatin1Char('<'))
+            ++close;
+        const bool selfClosed = close < size && html.at(close) == QLatin1Char('>')
+            && html.at(close - 1) == QLatin1Char('/');
+        at = close;
+        if (end) {
+            for (std::size_t k = open.size(); k-- > 0;)
+                if (open[k].name == name) {
+                    dropFrom(k);
+                    break;
+                }
+        } else if (!selfClosed && !holdsNothing(name)) {
+            const bool nests = !closesItself(name);
+            if (!nests)
+                for (std::size_t k = open.size(); k-- > 0 && !open[k].nests;)
+                    if (open[k].name == name) {
+                        dropFrom(k);
+                        break;
+                    }
+            open.push_back({name, nests});
+            depth += nests;
+            if (depth > limit)
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 HelpViewer::HelpViewer()
 {
@@ -15,19 +109,30 @@ HelpViewer::HelpViewer()
 
 bool HelpViewer::showFile(const QString& path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        showMessage(tr("The help file %1 could not be opened: %2.")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+    const platform::OutsideFileContents file = platform::readOutsideFile(path, MaxFileSize);
+    if (!file.problem.isEmpty()) {
+        showMessage(tr("The help file %1 could not be opened: it %2.")
+                        .arg(QDir::toNativeSeparators(path), file.problem));
         return false;
     }
-    const QString text = QString::fromUtf8(file.readAll());
-    if (Qt::mightBeRichText(text))
-        setHtml(text);
-    else
+    return showContents(file.bytes, QFileInfo(path).fileName());
+}
+
+bool HelpViewer::showContents(const QByteArray& contents, const QString& name)
+{
+    const QString text = QString::fromUtf8(contents);
+    if (!Qt::mightBeRichText(text)) {
         setPlainText(text);
+    } else if (nestsDeeperThan(text, MaxNesting)) {
+        showMessage(tr("The help file %1 could not be shown: its HTML elements nest more than %2 levels deep.")
+                        .arg(name)
+                        .arg(MaxNesting));
+        return false;
+    } else {
+        setHtml(text);
+    }
     const QString title = documentTitle();
-    setWindowTitle(title.isEmpty() ? QFileInfo(path).fileName() : title);
+    setWindowTitle(title.isEmpty() ? name : title);
     return true;
 }
 

@@ -11,10 +11,24 @@ class HelpViewer : public QTextBrowser {
 public:
     HelpViewer();
 
+    // A help file larger than this is refused unread. The program's own is
+    // 6 KiB; Qt lays out 64 KiB of the costliest HTML (a table of one-letter
+    // cells) in about 100 ms, 4 MiB in seconds.
+    static constexpr qint64 MaxFileSize = 64 * 1024;
+    // HTML whose elements nest deeper than this is refused unshown: Qt's
+    // rich-text reader takes time that grows with the square of the depth
+    // (64 KiB of nested lists, 4000 levels, take it 9 s). The program's own
+    // help nests 4 levels.
+    static constexpr int MaxNesting = 64;
+
     // Shows the file (HTML or plain text), titled by its HTML title or else by
-    // its name. A file that cannot be read leaves a message in the window
-    // instead, and the result is false.
+    // its name. A file that cannot be read, is no regular file, is larger
+    // than MaxFileSize or nests deeper than MaxNesting leaves a message in
+    // the window instead, saying why, and the result is false. Reading it
+    // never blocks.
     bool showFile(const QString& path);
+    // Shows the contents of a help file of that name, or says why not.
+    bool showContents(const QByteArray& contents, const QString& name);
     // Says in the window that no help file was named.
     void showNoFile();
 

@@ -15,3 +15,10 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEADORA_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j "$(nproc)" --target test_long_use
 ctest --test-dir build-sanitize -R '^test_long_use$' --output-on-failure
+
+# Every fuzz target over its committed corpus and a fixed number of further
+# runs, built with clang's libFuzzer and the sanitizers; scripts/fuzz.sh runs
+# them for longer.
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEADORA_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j "$(nproc)"
+ctest --test-dir build-fuzz --output-on-failure -j "$(nproc)"

@@ -121,7 +121,7 @@ std::optional<QImage> loadBytes(const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
     file.close();
-    return platform::loadPicture(path);
+    return platform::loadPicture(path).picture;
 }
 
 }  // namespace
@@ -221,9 +221,11 @@ void TestPicture::refuses()
 void TestPicture::refusesWhatIsNoFile()
 {
     QTemporaryDir dir;
-    QVERIFY(!platform::loadPicture(dir.filePath(QStringLiteral("missing.bmp"))).has_value());
+    QCOMPARE(platform::loadPicture(dir.filePath(QStringLiteral("missing.bmp"))).problem,
+             QStringLiteral("is missing"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("me1.bmp")));
-    QVERIFY(!platform::loadPicture(dir.filePath(QStringLiteral("me1.bmp"))).has_value());
+    QCOMPARE(platform::loadPicture(dir.filePath(QStringLiteral("me1.bmp"))).problem,
+             QStringLiteral("is a directory, not a file"));
 }
 
 void TestPicture::imageBoxTakesThePictureSize()

@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 // The real program started on many days of a year, in zones far from UTC and
 // in zones whose clocks jump at midnight, must preselect the set of mysteries
-// that the calendar's rule gives for the local date and time; and at the
-// earliest and latest years it accepts, and beyond them, it must start and
-// show a defined set.
+// of the local date; and at the earliest and latest years it accepts, and
+// beyond them, it must start and show a defined set. The set expected is
+// worked out here from the rule itself, by other means than the program's
+// calendar (another computus, the weekday from <chrono>, Advent counted back
+// from Christmas), so that a wrong rule in the calendar fails these tests as
+// well as a wrong wiring.
 #include "calendar.h"
 #include "catalogue.h"
 #include "realprogram.h"
@@ -25,6 +28,65 @@ QString setName(int16_t set)
     return QString::fromStdString(prayers::Catalogue::mysterySetNames().at(set - 1));
 }
 
+// Easter Sunday of a year of the Gregorian calendar by the epact method of
+// Lilius and Clavius, as Knuth gives it (The Art of Computer Programming,
+// 1.3.2, exercise 14): the golden number, the century's solar and lunar
+// corrections, the epact, the paschal full moon and the Sunday after it.
+year_month_day easterByEpact(int y)
+{
+    const int golden = y % 19 + 1;
+    const int century = y / 100 + 1;
+    const int solar = 3 * century / 4 - 12;
+    const int lunar = (8 * century + 5) / 25 - 5;
+    const int sunday = 5 * y / 4 - solar - 10;
+    int epact = (11 * golden + 20 + lunar - solar) % 30;
+    if (epact < 0)
+        epact += 30;
+    if ((epact == 25 && golden > 11) || epact == 24)
+        ++epact;
+    int n = 44 - epact;
+    if (n < 21)
+        n += 30;
+    n += 7 - (sunday + n) % 7;
+    return n > 31 ? year{y} / April / (n - 31) : year{y} / March / n;
+}
+
+// The First Sunday of Advent: the fourth Sunday before Christmas Day.
+sys_days advent(int y)
+{
+    const sys_days christmas{year{y} / December / 25};
+    const days sinceSunday = weekday{christmas} - Sunday;
+    return christmas - (sinceSunday == days{0} ? days{7} : sinceSunday) - weeks{3};
+}
+
+// The set of the day by the rule: Monday and Thursday Joyful, Tuesday and
+// Friday Sorrowful, Wednesday and Saturday Glorious; on Sundays Glorious from
+// Easter to the last Sunday before Advent, Sorrowful in the forty days before
+// Easter, Joyful otherwise.
+QString expectedSet(const year_month_day& date)
+{
+    const sys_days day{date};
+    const weekday w{day};
+    if (w == Monday || w == Thursday)
+        return setName(1);
+    if (w == Tuesday || w == Friday)
+        return setName(2);
+    if (w == Wednesday || w == Saturday)
+        return setName(3);
+    const sys_days easter{easterByEpact(int(date.year()))};
+    if (easter <= day && day < advent(int(date.year())))
+        return setName(3);
+    if (easter - days{40} <= day && day < easter)
+        return setName(2);
+    return setName(1);
+}
+
+QString expectedSet(const QDateTime& local)
+{
+    const QDate d = local.date();
+    return expectedSet(year{d.year()} / d.month() / d.day());
+}
+
 // The set the calendar chooses at this local date and time.
 QString setOfTheDay(const year_month_day& date, int hour, int minute, int second)
 {
@@ -36,13 +98,6 @@ QString setOfTheDay(const year_month_day& date, int hour, int minute, int second
     int16_t set = 0;
     c.InitVars(set);
     return setName(set);
-}
-
-QString setOfTheDay(const QDateTime& local)
-{
-    const QDate d = local.date();
-    const QTime t = local.time();
-    return setOfTheDay(year{d.year()} / d.month() / d.day(), t.hour(), t.minute(), t.second());
 }
 
 QString comboBoxName(RealProgram& program)
@@ -136,23 +191,44 @@ QList<Moment> momentsOf2025(const QTimeZone& zone)
     return moments;
 }
 
-// Easter Sunday of a year, as the calendar finds it.
-year_month_day easter(int y)
-{
-    const double julianDay = calendar::Calendar().Easter(int16_t(y));
-    return year_month_day(sys_days(days(static_cast<int>(julianDay - 2440587.5))));
-}
-
 }  // namespace
 
 class TestDates : public QObject {
     Q_OBJECT
 private slots:
+    void referenceEaster_data();
+    void referenceEaster();
     void sweep_data();
     void sweep();
     void yearRange_data();
     void yearRange();
 };
+
+// The computus of this test against published dates of Easter, among them
+// the earliest and the latest a Gregorian Easter can fall on.
+void TestDates::referenceEaster_data()
+{
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    const int dates[][3] = {{1818, 3, 22}, {1943, 4, 25}, {1997, 3, 30}, {2000, 4, 23}, {2008, 3, 23},
+                            {2011, 4, 24}, {2019, 4, 21}, {2024, 3, 31}, {2025, 4, 20}, {2038, 4, 25},
+                            {2285, 3, 22}};
+    for (const auto& date : dates)
+        QTest::addRow("%d", date[0]) << date[0] << date[1] << date[2];
+}
+
+void TestDates::referenceEaster()
+{
+    QFETCH(int, y);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QCOMPARE(easterByEpact(y), year{y} / month / day);
+    // Advent begins between 27 November and 3 December, on a Sunday.
+    const year_month_day first{advent(y)};
+    QCOMPARE(weekday{advent(y)}, Sunday);
+    QVERIFY(first >= year{y} / November / 27 && first <= year{y} / December / 3);
+}
 
 void TestDates::sweep_data()
 {
@@ -174,7 +250,7 @@ void TestDates::sweep()
     QStringList wrong;
     const QList<Moment> moments = momentsOf2025(timeZone);
     for (const Moment& moment : moments) {
-        const QString expected = setOfTheDay(moment.local);
+        const QString expected = expectedSet(moment.local);
         const QString shown = setShown(desktop, zone, moment.fake);
         if (shown != expected)
             wrong << QStringLiteral("%1, read as %2 %3: %4, not %5")
@@ -209,11 +285,13 @@ void TestDates::yearRange()
     // A week after Easter Sunday; outside the years the calendar accepts, the
     // date of 2025's.
     const bool accepted = year >= 0 && year <= 9999;
-    const year_month_day sunday{sys_days(easter(accepted ? year : 2025)) + days{7}};
+    const year_month_day sunday{sys_days(easterByEpact(accepted ? year : 2025)) + days{7}};
     const unsigned sundayMonth = unsigned(sunday.month());
     const unsigned sundayDay = unsigned(sunday.day());
-    if (accepted)
+    if (accepted) {
+        QCOMPARE(expectedSet(std::chrono::year{year} / sundayMonth / sundayDay), set);
         QCOMPARE(setOfTheDay(std::chrono::year{year} / sundayMonth / sundayDay, 12, 0, 0), set);
+    }
 
     Desktop desktop;
     QVERIFY(desktop.isReady());

@@ -15,6 +15,7 @@
 
 #include <random>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -27,7 +28,15 @@ enum Fault {
     PictureCorrupt,
     PictureOfAnotherSize,
     PictureClaimingHugeSize,
+    PictureFifo,
+    PictureDataAtHugeOffset,
+    PictureCodeFlood,
+    PictureUnreadable,
+    PictureDirectory,
     HelpFileMissing,
+    HelpFileFifo,
+    HelpFileOversized,
+    HelpFileNestedTooDeep,
     ViewerMissing,
     ViewerNotExecutable,
     ReadOnlyDirectory,
@@ -38,7 +47,7 @@ enum Fault {
 // What Help does.
 enum Help {
     ViewerShowsTheFile,   // the help viewer opens with the file's own title
-    ViewerSaysNoFile,     // the help viewer opens with its message
+    ViewerSaysNoFile,     // the help viewer opens with its message, and ends when it is closed
     ProgramSaysNoViewer,  // the program shows a message box naming winhelp
 };
 
@@ -57,6 +66,29 @@ bool write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+bool makeFifo(const QString& path)
+{
+    return QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+}
+
+QByteArray u32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = char(value >> (8 * i));
+    return bytes;
+}
+
+// The headers of a bitmap of 40-byte BITMAPINFOHEADER, its palette entries
+// all black.
+QByteArray bitmapHeaders(qint32 width, qint32 height, quint16 bits, quint32 compression, quint32 colours,
+                         quint32 dataStart)
+{
+    return "BM" + u32(0) + u32(0) + u32(dataStart) + u32(40) + u32(quint32(width)) + u32(quint32(height))
+        + QByteArray("\x01\x00", 2) + QByteArray(1, char(bits)) + QByteArray(1, '\0') + u32(compression)
+        + u32(0) + u32(2835) + u32(2835) + u32(colours) + u32(0) + QByteArray(int(4 * colours), '\0');
 }
 
 QByteArray otherPicture()
@@ -104,8 +136,41 @@ bool prepare(const QString& directory, Fault fault)
             for (int i = 0; i < 4; ++i)
                 bytes[at + i] = char(1000000 >> (8 * i));
         return write(picture, bytes);
+    case PictureFifo:
+        return makeFifo(picture);
+    case PictureDataAtHugeOffset: {
+        // A 1 x 1 picture whose pixel data lie 4 GB into a file that holds
+        // nothing in between and takes a few KiB on the disk.
+        QFile file(picture);
+        const qint64 offset = 0xFFFFFF00;
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write(bitmapHeaders(1, 1, 24, 0, 0, quint32(offset))) > 0 && file.resize(offset)
+            && file.seek(offset) && file.write(QByteArray(4, '\x7f')) == 4;
+    }
+    case PictureCodeFlood: {
+        // The largest picture, run-length encoded, its codes nothing but
+        // "move by (0, 0)" up to the most that a picture of its size may
+        // hold, then the end of the bitmap.
+        const qint64 codes = (2 * (2048 + 1) * 2048) / 4;
+        return write(picture, bitmapHeaders(2048, 2048, 8, 1, 256, 14 + 40 + 1024)
+                                  + QByteArray::fromHex("00020000").repeated(codes) + QByteArray::fromHex("0001"));
+    }
+    case PictureUnreadable:
+        return QFile::setPermissions(picture, {});
+    case PictureDirectory:
+        return QFile::remove(picture) && QDir().mkdir(picture);
     case HelpFileMissing:
         return QFile::remove(directory + "/VODURURE.HLP");
+    case HelpFileFifo:
+        return makeFifo(directory + "/VODURURE.HLP");
+    case HelpFileOversized: {
+        // 200 MB, nearly all of it a hole in the file.
+        QFile file(directory + "/VODURURE.HLP");
+        return file.open(QIODevice::ReadWrite) && file.resize(200 * 1000 * 1000);
+    }
+    case HelpFileNestedTooDeep:
+        // Lists 8000 deep: Qt's rich-text reader would take seconds over them.
+        return write(directory + "/VODURURE.HLP", "<html><body>" + QByteArray("<ul><li>").repeated(8000));
     case ViewerMissing:
         return QFile::remove(directory + "/winhelp");
     case ViewerNotExecutable:
@@ -191,6 +256,28 @@ bool waitForWindowNamed(Desktop& desktop, const QString& title)
     return true;
 }
 
+// Asks the help viewer's window to close, as a window manager's close box
+// does, and waits for the viewer to end.
+bool closeViewerAndWait(Desktop& desktop, const QString& title)
+{
+    const QStringList windows = desktop.windowsNamed(title);
+    if (windows.size() != 1)
+        return false;
+    const QString pid = QString::fromUtf8(desktop.run("xdotool", {"getwindowpid", windows.first()}).trimmed());
+    if (pid.toLongLong() <= 0)
+        return false;
+    desktop.run("/usr/bin/python3", {BEADORA_CLOSE_WINDOW, windows.first()});
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        // Ended, or ended and waiting to be reaped.
+        QFile stat("/proc/" + pid + "/stat");
+        if (!stat.open(QIODevice::ReadOnly) || stat.readAll().split(' ').value(2) == "Z")
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
 // Ends the help viewer that the program started, by the process id of its
 // window.
 void closeViewer(Desktop& desktop, const QString& title)
@@ -225,6 +312,21 @@ bool focus(Desktop& desktop, RealProgram& program, const QString& windowOrTitle)
     }
     desktop.run("xdotool", {"windowfocus", "--sync", window});
     return true;
+}
+
+// Permissions do not stop root: run as root, the program runs without the
+// capabilities that override them, through a script that this returns.
+// Empty for anyone else, who starts the program itself.
+QString withoutOverride(const QTemporaryDir& root, const QString& directory)
+{
+    if (geteuid() != 0)
+        return {};
+    const QString program = root.filePath("without-override");
+    if (!write(program, "#!/bin/sh\nexec setpriv --bounding-set -dac_override,-dac_read_search -- \""
+                            + directory.toUtf8() + "/VODURURE\"\n")
+        || !QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner))
+        qFatal("cannot write %s", qPrintable(program));
+    return program;
 }
 
 struct Expected {
@@ -264,8 +366,8 @@ void runAndCheck(const QString& directory, const QProcessEnvironment& env, const
         closeViewer(desktop, "Beadora Help");
         break;
     case ViewerSaysNoFile:
-        QVERIFY2(waitForWindowNamed(desktop, "Help"), "the help viewer does not say that the file is missing");
-        closeViewer(desktop, "Help");
+        QVERIFY2(waitForWindowNamed(desktop, "Help"), "the help viewer does not say what is wrong with the file");
+        QVERIFY2(closeViewerAndWait(desktop, "Help"), "the help viewer does not end when its window is closed");
         break;
     case ProgramSaysNoViewer: {
         QVERIFY(beadora.waitFor([](RealProgram& p) { return !node(p, "alert", "").isEmpty(); }));
@@ -315,16 +417,29 @@ void TestFaults::pictureFile_data()
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QSize>("picture");
     QTest::addColumn<QString>("warning");
-    const QString unusable = "me1.bmp is not a complete bitmap of at most 4096 x 4096 pixels; the built-in "
-                             "picture is shown.";
+    const QString incomplete = "me1.bmp is not a complete bitmap: its pixel data are cut short or damaged; the "
+                               "built-in picture is shown.";
     QTest::newRow("as built") << None << BuiltInPicture << QString();
     QTest::newRow("missing") << PictureMissing << BuiltInPicture
                              << "me1.bmp is missing; the built-in picture is shown.";
-    QTest::newRow("empty") << PictureEmpty << BuiltInPicture << unusable;
-    QTest::newRow("truncated") << PictureTruncated << BuiltInPicture << unusable;
-    QTest::newRow("corrupt") << PictureCorrupt << BuiltInPicture << unusable;
+    QTest::newRow("empty") << PictureEmpty << BuiltInPicture << "me1.bmp is empty; the built-in picture is shown.";
+    QTest::newRow("truncated") << PictureTruncated << BuiltInPicture << incomplete;
+    QTest::newRow("corrupt") << PictureCorrupt << BuiltInPicture << incomplete;
     QTest::newRow("another size") << PictureOfAnotherSize << OtherPicture << QString();
-    QTest::newRow("header claims 1000000 x 1000000") << PictureClaimingHugeSize << BuiltInPicture << unusable;
+    QTest::newRow("header claims 1000000 x 1000000")
+        << PictureClaimingHugeSize << BuiltInPicture
+        << "me1.bmp is larger than 2048 x 2048 pixels; the built-in picture is shown.";
+    QTest::newRow("a FIFO") << PictureFifo << BuiltInPicture
+                            << "me1.bmp is a named pipe (FIFO), not a regular file; the built-in picture is shown.";
+    QTest::newRow("pixel data 4 GB into a sparse file")
+        << PictureDataAtHugeOffset << BuiltInPicture
+        << "me1.bmp is too large: 4.0 GiB, where at most 16.0 MiB make sense; the built-in picture is shown.";
+    QTest::newRow("2048 x 2048 of \"move by (0, 0)\" codes")
+        << PictureCodeFlood << QSize(2048, 2048) << QString();
+    QTest::newRow("unreadable") << PictureUnreadable << BuiltInPicture
+                                << "me1.bmp cannot be read: permission denied; the built-in picture is shown.";
+    QTest::newRow("a directory") << PictureDirectory << BuiltInPicture
+                                 << "me1.bmp is a directory, not a file; the built-in picture is shown.";
 }
 
 void TestFaults::pictureFile()
@@ -335,7 +450,10 @@ void TestFaults::pictureFile()
     QTemporaryDir root;
     const QString directory = root.filePath("program");
     QVERIFY(prepare(directory, fault));
-    runAndCheck(directory, {}, {picture, ViewerShowsTheFile, warning}, {});
+    const QString program = fault == PictureUnreadable ? withoutOverride(root, directory) : QString();
+    const QStringList before = listing(directory);
+    runAndCheck(directory, {}, {picture, ViewerShowsTheFile, warning}, program);
+    QCOMPARE(listing(directory), before);
 }
 
 void TestFaults::helpFiles_data()
@@ -343,6 +461,9 @@ void TestFaults::helpFiles_data()
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<Help>("help");
     QTest::newRow("help file missing") << HelpFileMissing << ViewerSaysNoFile;
+    QTest::newRow("help file a FIFO") << HelpFileFifo << ViewerSaysNoFile;
+    QTest::newRow("help file of 200 MB") << HelpFileOversized << ViewerSaysNoFile;
+    QTest::newRow("help file of lists 8000 deep") << HelpFileNestedTooDeep << ViewerSaysNoFile;
     QTest::newRow("help viewer missing") << ViewerMissing << ProgramSaysNoViewer;
     QTest::newRow("help viewer not executable") << ViewerNotExecutable << ProgramSaysNoViewer;
 }
@@ -357,7 +478,9 @@ void TestFaults::helpFiles()
     // No other winhelp on the way.
     QProcessEnvironment env;
     env.insert("PATH", "/usr/bin:/bin");
+    const QStringList before = listing(directory);
     runAndCheck(directory, env, {BuiltInPicture, help, QString()}, {});
+    QCOMPARE(listing(directory), before);
 }
 
 void TestFaults::programDirectory_data()
@@ -384,14 +507,8 @@ void TestFaults::programDirectory()
         env.insert("FONTCONFIG_FILE", fontConfiguration(root.path(), "/usr/share/fonts/truetype/dejavu"));
     if (fault == NoFontsAtAll)
         env.insert("FONTCONFIG_FILE", fontConfiguration(root.path(), {}));
-    if (fault == ReadOnlyDirectory && geteuid() == 0) {
-        // Permissions do not stop root: the program runs without the
-        // capabilities that override them.
-        program = root.filePath("without-override");
-        QVERIFY(write(program, "#!/bin/sh\nexec setpriv --bounding-set -dac_override,-dac_read_search -- \""
-                                   + directory.toUtf8() + "/VODURURE\"\n"));
-        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
-    }
+    if (fault == ReadOnlyDirectory)
+        program = withoutOverride(root, directory);
     const QStringList before = listing(directory);
     const bool noLiberation = fault == NoLiberationFonts || fault == NoFontsAtAll;
     runAndCheck(directory, env,

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
+// Reading an outside file: only a regular file within its bound is read,
+// every other kind is refused at once, without blocking, with its reason.
+#include "outsidefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+enum Kind { Regular, Empty, AtTheBound, OverTheBound, Link, DanglingLink, LinkLoop, Directory, Fifo, Socket, Device,
+            Unreadable, Missing };
+
+const QByteArray Contents = "<html><title>Help</title></html>\n";
+
+// Makes `path` a thing of this kind; false if it could not.
+bool make(const QString& path, Kind kind)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const auto writeFile = [](const QString& at, const QByteArray& bytes) {
+        QFile file(at);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    switch (kind) {
+    case Regular:
+    case AtTheBound:
+    case OverTheBound:
+        return writeFile(path, Contents);
+    case Empty:
+        return writeFile(path, {});
+    case Link:
+        return writeFile(path + ".real", Contents) && QFile::link(path + ".real", path);
+    case DanglingLink:
+        return QFile::link(path + ".gone", path);
+    case LinkLoop:
+        return ::symlink(name.constData(), name.constData()) == 0;
+    case Directory:
+        return QDir().mkdir(path);
+    case Fifo:
+        return ::mkfifo(name.constData(), 0644) == 0;
+    case Socket: {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (fd < 0 || size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return bound;
+    }
+    case Device:
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    case Unreadable:
+        return writeFile(path, Contents) && QFile::setPermissions(path, {});
+    case Missing:
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestOutsideFile : public QObject {
+    Q_OBJECT
+private slots:
+    void reads_data();
+    void reads();
+    void readsOnlyWhatIsAskedFor();
+};
+
+void TestOutsideFile::reads_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<qint64>("bound");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+    const qint64 size = Contents.size();
+    QTest::newRow("a regular file") << Regular << qint64(1000) << Contents << QString();
+    QTest::newRow("an empty file") << Empty << qint64(1000) << QByteArray() << QString();
+    QTest::newRow("as large as the bound") << AtTheBound << size << Contents << QString();
+    QTest::newRow("one byte larger than the bound")
+        << OverTheBound << size - 1 << QByteArray()
+        << QStringLiteral("is too large: %1 bytes, where at most %2 bytes make sense").arg(size).arg(size - 1);
+    // A link that users put in place is followed to the file.
+    QTest::newRow("a symbolic link to a file") << Link << qint64(1000) << Contents << QString();
+    QTest::newRow("a symbolic link to nothing") << DanglingLink << qint64(1000) << QByteArray()
+                                                << QStringLiteral("is missing");
+    QTest::newRow("a symbolic link to itself") << LinkLoop << qint64(1000) << QByteArray()
+                                               << QStringLiteral("is a symbolic link that leads round in a loop");
+    QTest::newRow("missing") << Missing << qint64(1000) << QByteArray() << QStringLiteral("is missing");
+    QTest::newRow("a directory") << Directory << qint64(1000) << QByteArray()
+                                 << QStringLiteral("is a directory, not a file");
+    QTest::newRow("a FIFO") << Fifo << qint64(1000) << QByteArray()
+                            << QStringLiteral("is a named pipe (FIFO), not a regular file");
+    QTest::newRow("a socket") << Socket << qint64(1000) << QByteArray()
+                              << QStringLiteral("is a socket, not a regular file");
+    QTest::newRow("a device, through a link") << Device << qint64(1000) << QByteArray()
+                                              << QStringLiteral("is a device, not a regular file");
+    QTest::newRow("unreadable") << Unreadable << qint64(1000) << QByteArray()
+                                << QStringLiteral("cannot be read: permission denied");
+}
+
+void TestOutsideFile::reads()
+{
+    QFETCH(Kind, kind);
+    QFETCH(qint64, bound);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    if (kind == Unreadable && ::geteuid() == 0)
+        QSKIP("permissions do not stop root; the fault table tests this without the override capabilities");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("file"));
+    QVERIFY(make(path, kind));
+    const platform::OutsideFileContents read = platform::readOutsideFile(path, bound);
+    QCOMPARE(read.problem, problem);
+    QCOMPARE(read.bytes, bytes);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void TestOutsideFile::readsOnlyWhatIsAskedFor()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("file"));
+    QVERIFY(make(path, Regular));
+    platform::OutsideFile file(path, 1000);
+    QVERIFY(file.isOpen());
+    QCOMPARE(file.size(), qint64(Contents.size()));
+    QCOMPARE(file.readAt(6, 7), Contents.mid(6, 7));
+    QCOMPARE(file.readAt(Contents.size() - 3, 1000), Contents.right(3));
+    QCOMPARE(file.readAt(Contents.size(), 10), QByteArray());
+    QCOMPARE(file.readAt(qint64(1) << 40, 10), QByteArray());
+    // A file that grows after it was opened is read to its size at the open.
+    QFile grow(path);
+    QVERIFY(grow.open(QIODevice::Append) && grow.write("more") == 4);
+    grow.close();
+    QCOMPARE(file.readAt(0, 1000), Contents);
+    QVERIFY(file.problem().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestOutsideFile)
+#include "test_outsidefile.moc"

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "../iconpalette.h"
+
 namespace {
 
 QByteArray contents(const QString& path)
@@ -32,16 +34,7 @@ uint32_t u32At(const QByteArray& bytes, int at)
 
 const QString kSourceDir = QStringLiteral(BEADORA_RESOURCES_DIR);
 
-// The standard 16-colour palette in the Windows order.
-const QRgb kPalette[16] = {
-    qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-    qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
-    qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
-};
-const QRgb kGround = kPalette[4];
-const QRgb kLetters = kPalette[11];
-const QRgb kBeads = kPalette[14];
+using namespace iconpalette;
 
 }  // namespace
 

@@ -12,19 +12,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../iconpalette.h"
+
 namespace {
 
 const QString kId = QStringLiteral("io.github.beadora.Beadora");
 
-const QRgb kPalette[16] = {
-    qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-    qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
-    qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
-};
-const QRgb kGround = kPalette[4];
-const QRgb kLetters = kPalette[11];
-const QRgb kBeads = kPalette[14];
+using namespace iconpalette;
 
 QRgb nearestInPalette(QRgb colour)
 {

@@ -121,12 +121,10 @@ void TestRealList::escapeClosesOnlyTheList()
     QCOMPARE(program.waitForExit(), 0);
 }
 
+// The same three ways of opening the list.
 void TestRealList::enterPicksTheHighlightedSet_data()
 {
-    QTest::addColumn<QString>("way");
-    QTest::newRow("opened with a click") << "click";
-    QTest::newRow("opened with Alt+Down") << "alt+Down";
-    QTest::newRow("opened with F4") << "F4";
+    escapeClosesOnlyTheList_data();
 }
 
 void TestRealList::enterPicksTheHighlightedSet()

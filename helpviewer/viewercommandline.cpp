@@ -9,23 +9,12 @@ platform::CommandLine readViewerCommandLine(const QStringList& arguments)
         QStringLiteral("[options] FILE"),
         QStringLiteral(
             "Shows the help file FILE, HTML or plain text, read-only in a window of its own.\n"
-            "Beadora starts it on its help file when Help is pressed.\n"
-            "\n"
-            "Options:\n"
-            "  -h, --help     show this help and exit\n"
-            "  -v, --version  show the version and exit\n"
-            "\n"
-            "Qt's own options work as well, among them -style NAME, -platform NAME and\n"
-            "-reverse.\n"
-            "\n"
+            "Beadora starts it on its help file when Help is pressed.\n"),
+        QStringLiteral(
             "Exit status: 0 when the help file was shown and its window closed, or after\n"
             "this help or the version; 1 when no file was named or it could not be shown,\n"
             "when the command line is wrong, or when no display can be opened.\n"),
-        QStringLiteral("winhelp (Beadora) " BEADORA_VERSION "\n"
-                       "Copyright (C) 2026 The Beadora project\n"
-                       "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-                       "This is free software: you are free to change and redistribute it.\n"
-                       "There is NO WARRANTY, to the extent permitted by law.\n"),
+        QStringLiteral("winhelp (Beadora) " BEADORA_VERSION),
         1};
     return platform::readCommandLine(arguments, syntax);
 }

@@ -104,10 +104,27 @@ CommandLine readCommandLine(const QStringList& arguments, const CommandLineSynta
     if (parser.isSet(help))
         return {CommandLine::Request::ShowHelp,
                 QLatin1String("Usage: ") + syntax.program + QLatin1Char(' ') + syntax.usage + QLatin1Char('\n')
-                    + syntax.description,
+                    + syntax.summary
+                    + QStringLiteral("\n"
+                                     "Options:\n"
+                                     "  -h, --help     show this help and exit\n"
+                                     "  -v, --version  show the version and exit\n"
+                                     "\n"
+                                     "Qt's own options work as well, among them -style NAME, -platform NAME and\n"
+                                     "-reverse.\n"
+                                     "\n")
+                    + syntax.exitStatus,
                 {}};
     if (parser.isSet(version))
-        return {CommandLine::Request::ShowVersion, syntax.version, {}};
+        return {CommandLine::Request::ShowVersion,
+                syntax.versionLine
+                    + QStringLiteral("\n"
+                                     "Copyright (C) 2026 The Beadora project\n"
+                                     "License GPL-3.0-or-later: GNU GPL version 3 or later "
+                                     "<https://gnu.org/licenses/gpl.html>.\n"
+                                     "This is free software: you are free to change and redistribute it.\n"
+                                     "There is NO WARRANTY, to the extent permitted by law.\n"),
+                {}};
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > syntax.positionalMaximum)

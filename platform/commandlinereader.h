@@ -14,8 +14,9 @@ namespace platform {
 struct CommandLineSyntax {
     QString program;        // the command's name, as the usage and the messages show it
     QString usage;          // what follows the name in the usage line, such as "[options] FILE"
-    QString description;    // the rest of the --help text, after the usage line
-    QString version;        // the --version text
+    QString summary;        // what the command does: the --help text's first paragraph
+    QString exitStatus;     // the --help text's last paragraph, on the exit status
+    QString versionLine;    // the --version text's first line, without its line end
     int positionalMaximum;  // how many arguments other than options it takes
 };
 

@@ -43,8 +43,8 @@ About::About() : platform::Window(platform::Window::Kind::Dialog)
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFile builtIn(QStringLiteral(":/picture/me1.bmp"));
     builtIn.open(QIODevice::ReadOnly);
-    if (const auto picture = platform::decodePicture(builtIn.readAll()).picture)
-        platform::setImageBoxPicture(Image1, *picture);
+    if (const auto picture = about::decodePicture(builtIn.readAll()).picture)
+        about::setImageBoxPicture(Image1, *picture);
 
     Label1 = new platform::DisplayLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -64,9 +64,9 @@ void About::Form_Load()
     // A picture file that cannot be shown leaves the built-in picture; one
     // line on standard error says why, for whoever looks after the program.
     const QString path = platform::programDirectory() + QStringLiteral("/me1.bmp");
-    const platform::LoadedPicture loaded = platform::loadPicture(path);
+    const about::LoadedPicture loaded = about::loadPicture(path);
     if (loaded.picture)
-        platform::setImageBoxPicture(Image1, *loaded.picture);
+        about::setImageBoxPicture(Image1, *loaded.picture);
     else
         qWarning("The About picture %s %s; the built-in picture is shown.", qPrintable(path),
                  qPrintable(loaded.problem));

@@ -16,7 +16,7 @@
 #include <cstring>
 #include <functional>
 
-namespace platform {
+namespace about {
 
 namespace {
 
@@ -221,7 +221,7 @@ LoadedPicture decode(const ReadAt& readAt)
 
 LoadedPicture loadPicture(const QString& path)
 {
-    OutsideFile file(path, kMaxPictureFileSize);
+    platform::OutsideFile file(path, kMaxPictureFileSize);
     if (!file.isOpen())
         return refused(file.problem());
     LoadedPicture loaded = decode([&](qint64 offset, qint64 count) { return file.readAt(offset, count); });
@@ -243,4 +243,4 @@ void setImageBoxPicture(QLabel* box, const QImage& picture)
     box->resize(picture.size());
 }
 
-}  // namespace platform
+}  // namespace about

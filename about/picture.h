@@ -11,7 +11,7 @@
 
 class QLabel;
 
-namespace platform {
+namespace about {
 
 // A picture wider or taller than this is refused before it is decoded. The
 // About window is a small box on the screen: a larger picture would not fit
@@ -50,4 +50,4 @@ LoadedPicture decodePicture(const QByteArray& file);
 // picture's size and keeps its top-left corner.
 void setImageBoxPicture(QLabel* box, const QImage& picture);
 
-}  // namespace platform
+}  // namespace about

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int Side = platform::kMaxPictureSide;
+constexpr int Side = about::kMaxPictureSide;
 
 QByteArray u32(quint32 value)
 {
@@ -143,8 +143,8 @@ std::vector<Case> cases()
          [](const QString& p) { return write(p, headers(Side, Side, 1, 0, 2) + noiseRows(Side, Side, 1)); }},
         {"picture/1x1, data 16 MiB into a sparse file",
          [](const QString& p) {
-             const qint64 at = platform::kMaxPictureFileSize - 4;
-             return sparse(p, headers(1, 1, 24, 0, 0, quint32(at)), platform::kMaxPictureFileSize);
+             const qint64 at = about::kMaxPictureFileSize - 4;
+             return sparse(p, headers(1, 1, 24, 0, 0, quint32(at)), about::kMaxPictureFileSize);
          }},
         {"picture/1x1, data 4 GB into a sparse file (refused)",
          [](const QString& p) { return sparse(p, headers(1, 1, 24, 0, 0, 0xFFFFFF00u), 0xFFFFFF04); }},
@@ -169,7 +169,7 @@ bool load(const Case& c, const QString& path)
 {
     if (c.help)
         return viewer->showFile(path);
-    return platform::loadPicture(path).picture.has_value();
+    return about::loadPicture(path).picture.has_value();
 }
 
 QString prepared(const Case& c, int index)

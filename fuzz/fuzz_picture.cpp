@@ -13,13 +13,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray file = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    const platform::LoadedPicture loaded = platform::decodePicture(file);
+    const about::LoadedPicture loaded = about::decodePicture(file);
     if (loaded.picture.has_value() == !loaded.problem.isEmpty())
         std::abort();  // either a picture or a reason, never both or neither
     if (loaded.picture) {
         const QImage& picture = *loaded.picture;
-        if (picture.isNull() || picture.width() > platform::kMaxPictureSide
-            || picture.height() > platform::kMaxPictureSide)
+        if (picture.isNull() || picture.width() > about::kMaxPictureSide
+            || picture.height() > about::kMaxPictureSide)
             std::abort();
         // Every pixel can be read.
         volatile QRgb sink = 0;

@@ -121,7 +121,7 @@ std::optional<QImage> loadBytes(const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
     file.close();
-    return platform::loadPicture(path).picture;
+    return about::loadPicture(path).picture;
 }
 
 }  // namespace
@@ -154,10 +154,10 @@ void TestPicture::loads_data()
     QTest::newRow("RLE8 with a run, literal pixels and both end codes")
         << bitmap(4, 2, 8, 1, greyPalette(4), kRle8) << greys({{2, 3, 0, 1}, {1, 1, 1, 1}}, 4);
     QTest::newRow("RLE4") << bitmap(4, 1, 4, 2, greyPalette(4), kRle4) << greys({{1, 2, 1, 2}}, 4);
-    QImage wide(platform::kMaxPictureSide, 1, QImage::Format_Mono);
+    QImage wide(about::kMaxPictureSide, 1, QImage::Format_Mono);
     wide.fill(1);
     QTest::newRow("as wide as allowed") << saved(wide) << wide;
-    QImage tall(1, platform::kMaxPictureSide, QImage::Format_Mono);
+    QImage tall(1, about::kMaxPictureSide, QImage::Format_Mono);
     tall.fill(0);
     QTest::newRow("as tall as allowed") << saved(tall) << tall;
 }
@@ -195,8 +195,8 @@ void TestPicture::refuses_data()
         << bitmap(4, 1, 8, 1, greyPalette(4), QByteArray::fromHex("0002 0500 0001"));
     QTest::newRow("RLE8 stored top-down") << patched(rle, 22, quint32(-165));
     QTest::newRow("claims 100000 x 100000") << patched(patched(good, 18, 100000), 22, 100000);
-    QTest::newRow("one pixel too wide") << patched(good, 18, platform::kMaxPictureSide + 1);
-    QTest::newRow("one pixel too tall") << patched(good, 22, platform::kMaxPictureSide + 1);
+    QTest::newRow("one pixel too wide") << patched(good, 18, about::kMaxPictureSide + 1);
+    QTest::newRow("one pixel too tall") << patched(good, 22, about::kMaxPictureSide + 1);
     QTest::newRow("no width") << patched(good, 18, 0);
     QTest::newRow("no height") << patched(good, 22, 0);
     QTest::newRow("negative width") << patched(good, 18, quint32(-5));
@@ -221,10 +221,10 @@ void TestPicture::refuses()
 void TestPicture::refusesWhatIsNoFile()
 {
     QTemporaryDir dir;
-    QCOMPARE(platform::loadPicture(dir.filePath(QStringLiteral("missing.bmp"))).problem,
+    QCOMPARE(about::loadPicture(dir.filePath(QStringLiteral("missing.bmp"))).problem,
              QStringLiteral("is missing"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("me1.bmp")));
-    QCOMPARE(platform::loadPicture(dir.filePath(QStringLiteral("me1.bmp"))).problem,
+    QCOMPARE(about::loadPicture(dir.filePath(QStringLiteral("me1.bmp"))).problem,
              QStringLiteral("is a directory, not a file"));
 }
 
@@ -236,7 +236,7 @@ void TestPicture::imageBoxTakesThePictureSize()
         QImage picture(size, QImage::Format_RGB32);
         picture.fill(Qt::darkGray);
         picture.setPixel(size.width() - 1, size.height() - 1, qRgb(255, 0, 0));
-        platform::setImageBoxPicture(&box, picture);
+        about::setImageBoxPicture(&box, picture);
         QCOMPARE(box.geometry(), QRect(QPoint(344, 12), size));
         QCOMPARE(box.pixmap().toImage().convertToFormat(QImage::Format_RGB32), picture);
     }

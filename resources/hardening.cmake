@@ -4,12 +4,13 @@
 # takes the compiler and linker flags that dpkg-buildflags gives with all
 # hardening features on (stack protector, _FORTIFY_SOURCE=2, format checks,
 # RELRO and BIND_NOW; PIE is the compiler's default). Its -g and -O2 are left
-# out, so that the build type keeps choosing them. The sanitizer build goes
-# without: _FORTIFY_SOURCE's checked functions bypass AddressSanitizer's.
+# out, so that the build type keeps choosing them. The sanitizer and fuzz
+# builds go without: _FORTIFY_SOURCE's checked functions bypass
+# AddressSanitizer's.
 
 option(BEADORA_HARDENING "Build with the hardening flags of dpkg-buildflags" ON)
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-if(BEADORA_HARDENING AND NOT BEADORA_SANITIZE)
+if(BEADORA_HARDENING AND NOT BEADORA_SANITIZE AND NOT BEADORA_FUZZ)
   if(NOT DPKG_BUILDFLAGS)
     message(STATUS "dpkg-buildflags not found: building without the hardening flags")
     return()

@@ -3,6 +3,7 @@
 #include "display.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <cstdio>
@@ -41,20 +42,37 @@ QByteArray displayNamed()
     return named;
 }
 
-// Qt reports a display it cannot reach in a few warnings and then a fatal
-// message, after which it aborts. The warnings are held until the
-// application stands, and the fatal message, the only one Qt raises while
-// it is created, becomes one line and exit status 1.
+// The platform plug-in that Qt was asked for and does not have, as its
+// warnings name it; empty when Qt found the plug-in it was asked for.
+QString missingPlugin()
+{
+    static const QRegularExpression notFound(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
+    for (const HeldMessage& message : *held)
+        if (const QRegularExpressionMatch match = notFound.match(message.text); match.hasMatch())
+            return match.captured(1);
+    return {};
+}
+
+// Qt reports a display it cannot reach, or a platform plug-in it does not
+// have, in a few warnings and then a fatal message, after which it aborts.
+// The warnings are held until the application stands, and the fatal
+// message, the only one Qt raises while it is created, becomes one line
+// saying which of the two it was, and exit status 1.
 void whileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    const std::lock_guard lock(holding);
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: cannot show a window: no display could be opened (%s).\n", programName.constData(),
-                     displayNamed().constData());
+        const QString plugin = held ? missingPlugin() : QString();
+        if (plugin.isEmpty())
+            std::fprintf(stderr, "%s: cannot show a window: no display could be opened (%s).\n",
+                         programName.constData(), displayNamed().constData());
+        else
+            std::fprintf(stderr, "%s: cannot show a window: Qt's platform plug-in \"%s\" is not installed.\n",
+                         programName.constData(), plugin.toLocal8Bit().constData());
         std::fflush(stderr);
         // Half-made, the application cannot be taken down in order.
         std::_Exit(1);
     }
-    const std::lock_guard lock(holding);
     if (held)
         held->push_back({type, QByteArray(context.category), text});
     else

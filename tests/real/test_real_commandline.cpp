@@ -100,6 +100,9 @@ void TestRealCommandLine::answersWithoutADisplay_data()
         row("no display set, Wayland named") << file << "" << "wayland" << 1 << false << name + ": " + noDisplaySet
                                              << 1;
         row("an unreachable display") << file << gone << "" << 1 << false << name + ": " + unreachable << 1;
+        row("a platform plug-in Qt does not have")
+            << file + QStringList{"-platform", "bogus"} << gone << "" << 1 << false
+            << name + ": cannot show a window: Qt's platform plug-in \"bogus\" is not installed." << 1;
         row("an unreachable display, xcb named") << file << gone << "xcb" << 1 << false << name + ": " + unreachable
                                                  << 1;
     }

@@ -4,7 +4,8 @@
 # Builds the program with the benchmarks and measures it against the baseline
 # window: start-up to the first frame, memory and CPU once idle, and Next
 # presses, from outside under Xvfb in interleaved runs; then the in-process
-# costs with Google Benchmark. Prints the absolute medians and the ratios.
+# costs with Google Benchmark. Prints the absolute medians and the ratios,
+# then the cost of the worst About pictures and help files.
 #
 #   ./scripts/bench.sh [rounds]     (default 30 rounds of one run each)
 set -eu
@@ -27,7 +28,7 @@ if [ -n "$missing" ]; then
 fi
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBEADORA_BENCH=ON >/dev/null
-cmake --build build-bench -j "$(nproc)" --target VODURURE baseline beadora-probe inprocess >/dev/null
+cmake --build build-bench -j "$(nproc)" --target VODURURE baseline beadora-probe inprocess outside-inputs >/dev/null
 
 program=build-bench/program/VODURURE
 baseline=build-bench/bench/baseline
@@ -153,3 +154,7 @@ awk -F, '$1 ~ /_median"$/ {
             printf "%-34s %12.1f %12.1f  us   %6.3f\n", k, cpu[k, "Program"] / 1000, cpu[k, "Baseline"] / 1000,
                 cpu[k, "Program"] / cpu[k, "Baseline"]
     }' "$work/inprocess.csv" | sort
+
+echo
+echo "The worst files the program directory may hold, loaded as the program loads them (Google Benchmark)"
+build-bench/bench/outside-inputs

@@ -139,9 +139,14 @@ QImage Desktop::screenshot() const
                             "PPM");
 }
 
-QImage Desktop::settledScreenshot() const
+QImage Desktop::settledScreenshot(const std::function<bool(const QImage&)>& until) const
 {
+    QDeadlineTimer deadline(20000);
     QImage last = screenshot();
+    while (until && !until(last) && !deadline.hasExpired()) {
+        QThread::msleep(50);
+        last = screenshot();
+    }
     for (int i = 0; i < 100; ++i) {
         QThread::msleep(50);
         QImage next = screenshot();

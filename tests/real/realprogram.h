@@ -37,9 +37,10 @@ public:
     // Runs a command on this display and returns its standard output.
     QByteArray run(const QString& program, const QStringList& arguments, int timeoutMs = 10000) const;
     QImage screenshot() const;
-    // A screenshot taken once two in a row are the same, so that a change
-    // the program is still painting is not caught half done.
-    QImage settledScreenshot() const;
+    // A screenshot taken once `until` holds for it (within 20 s) and two in a
+    // row are then the same, so that a change the program is still painting
+    // is neither missed nor caught half done.
+    QImage settledScreenshot(const std::function<bool(const QImage&)>& until = {}) const;
     // The X window ids of the visible windows with exactly this title.
     QStringList windowsNamed(const QString& title) const;
     // A property of a window (or of the root window for an empty id) as

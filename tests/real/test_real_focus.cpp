@@ -152,12 +152,14 @@ void TestRealFocus::focusIsPlainToSee()
     QVERIFY(tabTo(program, otherRole, otherName));
     const QImage elsewhere = started.desktop.settledScreenshot();
     QVERIFY(tabTo(program, role, name));
-    const QImage here = started.desktop.settledScreenshot();
     const QRect control = extents(program, role, name);
     const QRect other = extents(program, otherRole, otherName);
     QVERIFY(!control.isEmpty() && !other.isEmpty());
-
     const QRect ring = control.adjusted(-2, -2, 2, 2);
+    // The focus moved before the ring is painted: wait for the screen to show it.
+    const QImage here = started.desktop.settledScreenshot(
+        [&](const QImage& shot) { return shot.copy(ring) != elsewhere.copy(ring); });
+
     double weakest = 100;
     for (int y = ring.top(); y <= ring.bottom(); ++y)
         for (int x = ring.left(); x <= ring.right(); ++x)
@@ -188,14 +190,15 @@ void TestRealFocus::chapletFocusLeavesTheImageAlone()
 
     program.key("shift+Tab");
     QVERIFY(program.waitFor([](RealProgram& p) { return isFocused(p, "filler", "Chaplet"); }));
-    const QImage focusedShot = started.desktop.settledScreenshot();
     // The image lies inside the surface's one-pixel frame.
     const QRect surface = extents(program, "filler", "Chaplet");
     const QRect image = surface.adjusted(1, 1, -1, -1);
+    const QRect around = surface.adjusted(-2, -2, 2, 2);
+    const QImage focusedShot = started.desktop.settledScreenshot(
+        [&](const QImage& shot) { return shot.copy(around) != before.copy(around); });
     QCOMPARE(image.size(), QSize(283, 343));
     QCOMPARE(focusedShot.copy(image), before.copy(image));
     int changedAround = 0;
-    const QRect around = surface.adjusted(-2, -2, 2, 2);
     for (int y = around.top(); y <= around.bottom(); ++y)
         for (int x = around.left(); x <= around.right(); ++x)
             changedAround += !image.contains(x, y) && focusedShot.pixel(x, y) != before.pixel(x, y);
@@ -203,7 +206,7 @@ void TestRealFocus::chapletFocusLeavesTheImageAlone()
 
     program.key("Tab");
     QVERIFY(program.waitFor([](RealProgram& p) { return isFocused(p, "push button", "Next Prayer"); }));
-    QVERIFY(started.desktop.settledScreenshot() == before);
+    QVERIFY(started.desktop.settledScreenshot([&](const QImage& shot) { return shot == before; }) == before);
     program.key("Escape");
     QCOMPARE(program.waitForExit(), 0);
 }

@@ -27,11 +27,11 @@ public:
     // the window instead, saying why, and the result is false. Reading it
     // never blocks.
     bool showFile(const QString& path);
-    // Shows the contents of a help file of that name, or says why not.
-    bool showContents(const QByteArray& contents, const QString& name);
     // Says in the window that no help file was named.
     void showNoFile();
 
 private:
+    // Shows the contents of a help file of that name, or says why not.
+    bool showContents(const QByteArray& contents, const QString& name);
     void showMessage(const QString& message);
 };

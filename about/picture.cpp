@@ -206,12 +206,17 @@ LoadedPicture decode(const ReadAt& readAt)
     buffer.open(QIODevice::ReadOnly);
     // Qt's own guards: the decoded picture may take no more than the largest
     // picture accepted needs, and Qt must read the size the header names.
+    // The limit is the whole process's: it is Qt's own again after the read.
+    const int allocationLimit = QImageReader::allocationLimit();
     QImageReader::setAllocationLimit(int(qint64(4) * kMaxPictureSide * kMaxPictureSide / (1024 * 1024)));
     QImageReader reader(&buffer, "bmp");
     const QSize announced = reader.size();  // Qt's gives a top-down picture's height as in the header
+    QImage picture;
+    if (announced.width() == width && std::abs(announced.height()) == height)
+        picture = reader.read();
+    QImageReader::setAllocationLimit(allocationLimit);
     if (announced.width() != width || std::abs(announced.height()) != height)
         return refused(kNotABitmap);
-    QImage picture = reader.read();
     if (picture.isNull() || picture.size() != QSize(int(width), int(height)))
         return refused(kNotABitmap);
     return {picture, {}};

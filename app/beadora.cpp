@@ -242,10 +242,10 @@ void Beadora::Timer1_Timer()
 {
     if (Moved == prayers::False) {
         platform::setLabelText(txtMystery, IdleHint);
-        // Spoken once: every ten seconds would cut into whatever is being read.
+        // Spoken once: every ten seconds would cut into whatever is being
+        // read. A screen reader started later hears it at the next tick.
         if (!hintAnnounced)
-            platform::announce(this, txtMystery->text(), {});
-        hintAnnounced = true;
+            hintAnnounced = platform::announce(this, txtMystery->text(), {});
     }
 }
 

@@ -123,10 +123,10 @@ QAccessibleInterface* unseenAccessible(const QString& className, QObject* object
 
 }  // namespace
 
-void announce(Window* window, const QString& heading, const QString& text)
+bool announce(Window* window, const QString& heading, const QString& text)
 {
     if (!QAccessible::isActive() || !window->isVisible())
-        return;
+        return false;
     auto* line = window->findChild<StatusLine*>(QString(), Qt::FindDirectChildrenOnly);
     if (!line) {
         static const bool installed = (QAccessible::installFactory(unseenAccessible), true);
@@ -136,6 +136,7 @@ void announce(Window* window, const QString& heading, const QString& text)
         QAccessible::updateAccessibility(&created);
     }
     line->say(heading, text);
+    return true;
 }
 
 }  // namespace platform

@@ -11,8 +11,10 @@ class Window;
 
 // Has a running screen reader speak the heading and then the text, once.
 // Nothing on the screen changes and the keyboard focus stays where it is. A
-// window that is not shown says nothing. Cutting off what was being said is
-// the screen reader's own: Orca stops speaking at every key press and click.
-void announce(Window* window, const QString& heading, const QString& text);
+// window that is not shown says nothing, nor does a program no screen reader
+// is listening to: the result says whether it was said. Cutting off what was
+// being said is the screen reader's own: Orca stops speaking at every key
+// press and click.
+bool announce(Window* window, const QString& heading, const QString& text);
 
 }  // namespace platform

@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -211,12 +210,9 @@ LoadedPicture decode(const ReadAt& readAt)
     QImageReader::setAllocationLimit(int(qint64(4) * kMaxPictureSide * kMaxPictureSide / (1024 * 1024)));
     QImageReader reader(&buffer, "bmp");
     const QSize announced = reader.size();  // Qt's gives a top-down picture's height as in the header
-    QImage picture;
-    if (announced.width() == width && std::abs(announced.height()) == height)
-        picture = reader.read();
+    const QImage picture =
+        announced.width() == width && std::abs(announced.height()) == height ? reader.read() : QImage();
     QImageReader::setAllocationLimit(allocationLimit);
-    if (announced.width() != width || std::abs(announced.height()) != height)
-        return refused(kNotABitmap);
     if (picture.isNull() || picture.size() != QSize(int(width), int(height)))
         return refused(kNotABitmap);
     return {picture, {}};

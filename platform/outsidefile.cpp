@@ -73,19 +73,19 @@ OutsideFile::OutsideFile(const QString& path, qint64 maxBytes)
         why = errorInWords(errno);
         return;
     }
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        why = S_ISREG(info.st_mode) ? errorInWords(errno) : kindOf(info.st_mode);
+    if (::fstat(fd, &info) != 0)
+        why = errorInWords(errno);
+    else if (!S_ISREG(info.st_mode))
+        why = kindOf(info.st_mode);
+    else if (info.st_size > maxBytes)
+        why = QStringLiteral("is too large: %1, where at most %2 make sense")
+                  .arg(sizeInWords(info.st_size), sizeInWords(maxBytes));
+    if (!why.isEmpty()) {
         ::close(fd);
         fd = -1;
         return;
     }
     bytes = info.st_size;
-    if (bytes > maxBytes) {
-        why = QStringLiteral("is too large: %1, where at most %2 make sense")
-                  .arg(sizeInWords(bytes), sizeInWords(maxBytes));
-        ::close(fd);
-        fd = -1;
-    }
 }
 
 OutsideFile::~OutsideFile()

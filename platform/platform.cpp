@@ -316,8 +316,9 @@ void showMessage(QWidget* parent, const QString& title, const QString& text)
         // the window; not modal, so the window never waits behind it. A
         // message box is modal unless told otherwise.
         box->setModal(false);
+    } else {
+        box->setText(text);
     }
-    box->setText(text);
     showWindow(box);
 }
 

@@ -22,18 +22,24 @@ QString readLine(QProcess& process, int timeoutMs)
     return QString::fromUtf8(process.readLine()).trimmed();
 }
 
-void stop(QProcess& process)
+}  // namespace
+
+void stopProcess(QProcess& process, int graceMs)
 {
     if (process.state() == QProcess::NotRunning)
         return;
     process.terminate();
-    if (!process.waitForFinished(3000)) {
+    if (!process.waitForFinished(graceMs)) {
         process.kill();
         process.waitForFinished(3000);
     }
 }
 
-}  // namespace
+QString readTextFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
 
 Desktop::Desktop(WindowManager manager_) : manager(manager_)
 {
@@ -103,9 +109,9 @@ bool Desktop::startWindowManager()
 
 Desktop::~Desktop()
 {
-    stop(windowManager);
-    stop(bus);
-    stop(xserver);
+    stopProcess(windowManager);
+    stopProcess(bus);
+    stopProcess(xserver);
 }
 
 QProcessEnvironment Desktop::environment() const
@@ -227,8 +233,8 @@ void RealProgram::start(const QProcessEnvironment& extra, const QString& program
 
 RealProgram::~RealProgram()
 {
-    stop(reader);
-    stop(process);
+    stopProcess(reader);
+    stopProcess(process);
 }
 
 QString RealProgram::builtProgram()
@@ -314,6 +320,32 @@ QJsonArray RealProgram::controls()
     return QJsonDocument::fromJson(readLine(reader, 10000).toUtf8()).array();
 }
 
+bool hasState(const QJsonObject& node, const QString& state)
+{
+    return node.value(QStringLiteral("states")).toArray().contains(state);
+}
+
+QJsonObject RealProgram::node(const std::function<bool(const QJsonObject&)>& matches)
+{
+    for (const QJsonValue& value : controls())
+        if (matches(value.toObject()))
+            return value.toObject();
+    return {};
+}
+
+QJsonObject RealProgram::node(const QString& role, const QString& nameStart)
+{
+    return node([&](const QJsonObject& object) {
+        return object.value(QStringLiteral("role")).toString() == role
+            && object.value(QStringLiteral("name")).toString().startsWith(nameStart);
+    });
+}
+
+QString RealProgram::nameAt(const QString& role, int x, int y)
+{
+    return control(role, x, y).value(QStringLiteral("name")).toString();
+}
+
 QJsonObject RealProgram::control(const QString& role, int x, int y)
 {
     // Qt reports every extent on the screen; the window's own node, the
@@ -342,7 +374,7 @@ bool RealProgram::waitForControls(int timeoutMs)
         if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
             return false;
         if (restart.hasExpired()) {
-            stop(reader);
+            stopProcess(reader);
             restart.setRemainingTime(2000);
         }
         QThread::msleep(50);

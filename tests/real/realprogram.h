@@ -68,6 +68,14 @@ private:
     QProcess windowManager;
 };
 
+// Asks a process to end, and kills it if it has not within graceMs.
+void stopProcess(QProcess& process, int graceMs = 3000);
+// A text file's contents, or nothing if it cannot be read.
+QString readTextFile(const QString& path);
+
+// Whether an accessible node, as RealProgram gives it, has this state.
+bool hasState(const QJsonObject& node, const QString& state);
+
 class RealProgram {
 public:
     // Starts the program; extra variables go into its environment (TZ, the
@@ -99,6 +107,15 @@ public:
     // The accessible node with this role whose extents begin at (x, y) in the
     // window, or an empty object.
     QJsonObject control(const QString& role, int x, int y);
+    // The first accessible node that matches, or an empty object.
+    QJsonObject node(const std::function<bool(const QJsonObject&)>& matches);
+    // The first with this role whose name begins so.
+    QJsonObject node(const QString& role, const QString& nameStart = {});
+    // The name of the control(role, x, y).
+    QString nameAt(const QString& role, int x, int y);
+    // What the prayer box and the mystery box show, as a screen reader reads it.
+    QString prayer() { return nameAt(QStringLiteral("label"), 304, 16); }
+    QString mystery() { return nameAt(QStringLiteral("label"), 304, 288); }
     // Waits until the program is on the accessibility bus. A reader started
     // while the program was still registering can go on seeing nothing, so
     // one that has seen nothing for two seconds is started again.

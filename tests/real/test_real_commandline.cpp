@@ -40,9 +40,8 @@ QStringList linesOf(const QByteArray& output)
 // The class part of the X window's WM_CLASS, and the instance part.
 QStringList windowClassOf(const Desktop& desktop, const QString& window)
 {
-    const QString property = QString::fromUtf8(desktop.run("xprop", {"-id", window, "WM_CLASS"}));
     const QRegularExpressionMatch match =
-        QRegularExpression(R"re(WM_CLASS\(STRING\) = "([^"]*)", "([^"]*)")re").match(property);
+        QRegularExpression(R"re("([^"]*)", "([^"]*)")re").match(desktop.property(window, "WM_CLASS"));
     return match.hasMatch() ? QStringList{match.captured(1), match.captured(2)} : QStringList{};
 }
 

@@ -31,19 +31,18 @@ double contrast(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The control with this role and exactly this name; with no name, the first
+// of its role.
 QJsonObject node(RealProgram& program, const QString& role, const QString& name)
 {
-    for (const QJsonValue& value : program.controls()) {
-        const QJsonObject object = value.toObject();
-        if (object.value("role").toString() == role && (name.isEmpty() || object.value("name").toString() == name))
-            return object;
-    }
-    return {};
+    return program.node([&](const QJsonObject& object) {
+        return object.value("role").toString() == role && (name.isEmpty() || object.value("name").toString() == name);
+    });
 }
 
 bool isFocused(RealProgram& program, const QString& role, const QString& name)
 {
-    return node(program, role, name).value("states").toArray().contains("focused");
+    return hasState(node(program, role, name), "focused");
 }
 
 // The control's place on the screen, as the accessibility bus gives it.
@@ -56,12 +55,10 @@ QRect extents(RealProgram& program, const QString& role, const QString& name)
 // The name of the control that has the focus, with its role.
 QString focused(RealProgram& program)
 {
-    for (const QJsonValue& value : program.controls()) {
-        const QJsonObject object = value.toObject();
-        if (object.value("states").toArray().contains("focused") && object.value("role").toString() != "list item")
-            return object.value("role").toString() + ":" + object.value("name").toString();
-    }
-    return {};
+    const QJsonObject object = program.node([](const QJsonObject& object) {
+        return hasState(object, "focused") && object.value("role").toString() != "list item";
+    });
+    return object.isEmpty() ? QString() : object.value("role").toString() + ":" + object.value("name").toString();
 }
 
 // Presses Tab, each press waited for, until the control has the focus.
@@ -99,7 +96,7 @@ struct Started {
             return "the controls did not reach the accessibility bus";
         program.key("alt+n");
         if (!program.waitFor([](RealProgram& p) {
-                return p.control("label", 304, 16).value("name").toString().startsWith("Our Father");
+                return p.prayer().startsWith("Our Father");
             }, 30000))
             return "Alt+N did not move on";
         return {};

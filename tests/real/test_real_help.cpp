@@ -37,12 +37,6 @@ QString placeProgram(const QString& directory, const QString& record)
     return directory + "/VODURURE";
 }
 
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 }  // namespace
 
 class TestRealHelp : public QObject {
@@ -96,8 +90,8 @@ void TestRealHelp::oneArgumentWhateverTheDirectory()
     RealProgram program(desktop, env, copy);
     QVERIFY(program.waitForWindow());
     program.key("alt+h");
-    QVERIFY(program.waitFor([&](RealProgram&) { return !readAll(record).isEmpty(); }));
-    QCOMPARE(readAll(record), "1\n" + directory + "/VODURURE.HLP\n");
+    QVERIFY(program.waitFor([&](RealProgram&) { return !readTextFile(record).isEmpty(); }));
+    QCOMPARE(readTextFile(record), "1\n" + directory + "/VODURURE.HLP\n");
     for (const char* planted : {"pwned", "pwned2", "pwned3"})
         QVERIFY(!QFile::exists(scratch.filePath(planted)) && !QFile::exists(directory + "/" + planted));
     program.key("Escape");

@@ -7,26 +7,11 @@
 
 namespace {
 
-QString label(RealProgram& program, int x, int y)
-{
-    return program.control(QStringLiteral("label"), x, y).value(QStringLiteral("name")).toString();
-}
-
-QString prayer(RealProgram& program)
-{
-    return label(program, 304, 16);
-}
-
-QString mystery(RealProgram& program)
-{
-    return label(program, 304, 288);
-}
-
 // Presses the keys and waits until the prayer label shows the expected start.
 bool pressAndSee(RealProgram& program, const QString& keys, const QString& prayerStart)
 {
     program.key(keys);
-    return program.waitFor([&](RealProgram& p) { return prayer(p).startsWith(prayerStart); });
+    return program.waitFor([&](RealProgram& p) { return p.prayer().startsWith(prayerStart); });
 }
 
 }  // namespace
@@ -45,21 +30,21 @@ void TestRealKeyboard::walksWithTheAccessKeys()
     QVERIFY(desktop.isReady());
     RealProgram program(desktop);
     QVERIFY(program.waitForWindow());
-    QVERIFY(program.waitFor([](RealProgram& p) { return prayer(p).startsWith("In the name of the Father"); }));
-    QVERIFY(prayer(program).contains("\n\nI believe in God"));
-    QCOMPARE(mystery(program), QString());
+    QVERIFY(program.waitFor([](RealProgram& p) { return p.prayer().startsWith("In the name of the Father"); }));
+    QVERIFY(program.prayer().contains("\n\nI believe in God"));
+    QCOMPARE(program.mystery(), QString());
 
     QVERIFY(pressAndSee(program, "alt+n", "Our Father, who art in heaven"));
     for (int i = 0; i < 3; ++i)
         QVERIFY(pressAndSee(program, "alt+n", "Hail Mary, full of grace"));
     QVERIFY(pressAndSee(program, "alt+n", "Glory be to the Father"));
-    QVERIFY(mystery(program).startsWith("1. The "));
+    QVERIFY(program.mystery().startsWith("1. The "));
     QVERIFY(pressAndSee(program, "alt+p", "Hail Mary, full of grace"));
-    QVERIFY(program.waitFor([](RealProgram& p) { return mystery(p).isEmpty(); }));
+    QVERIFY(program.waitFor([](RealProgram& p) { return p.mystery().isEmpty(); }));
     // Back past the first prayer to the Hail, Holy Queen.
     for (int i = 0; i < 4; ++i)
         program.key("alt+p");
-    QVERIFY(program.waitFor([](RealProgram& p) { return prayer(p).startsWith("In the name of the Father"); }));
+    QVERIFY(program.waitFor([](RealProgram& p) { return p.prayer().startsWith("In the name of the Father"); }));
     QVERIFY(pressAndSee(program, "alt+p", "Hail, holy Queen"));
     QVERIFY(pressAndSee(program, "alt+n", "Oh God, whose only-begotten Son"));
     QVERIFY(pressAndSee(program, "alt+n", "In the name of the Father"));
@@ -83,7 +68,7 @@ void TestRealKeyboard::escapeEndsWithStatusZero()
     QVERIFY(desktop.isReady());
     RealProgram program(desktop);
     QVERIFY(program.waitForWindow());
-    QVERIFY(program.waitFor([](RealProgram& p) { return !prayer(p).isEmpty(); }));
+    QVERIFY(program.waitFor([](RealProgram& p) { return !p.prayer().isEmpty(); }));
     if (keys.isEmpty())
         QVERIFY(program.clickCloseBox());
     else

@@ -14,34 +14,14 @@ namespace {
 
 const QPoint InTheList(150, 394);
 
-QJsonObject node(RealProgram& program, const QString& role, const QString& nameStart = {})
-{
-    for (const QJsonValue& value : program.controls()) {
-        const QJsonObject object = value.toObject();
-        if (object.value("role").toString() == role && object.value("name").toString().startsWith(nameStart))
-            return object;
-    }
-    return {};
-}
-
-bool hasState(const QJsonObject& object, const QString& state)
-{
-    return object.value("states").toArray().contains(state);
-}
-
 QString shownSet(RealProgram& program)
 {
-    return node(program, "combo box").value("name").toString();
+    return program.node("combo box").value("name").toString();
 }
 
 bool listIsOpen(RealProgram& program)
 {
-    return hasState(node(program, "combo box"), "expanded");
-}
-
-QString label(RealProgram& program, int x, int y)
-{
-    return program.control("label", x, y).value("name").toString();
+    return hasState(program.node("combo box"), "expanded");
 }
 
 // Opens the list as a person would: a click on it, or a key while it has the
@@ -53,7 +33,7 @@ bool openList(RealProgram& program, const QString& way)
     } else {
         program.key("Tab");
         program.key("Tab");
-        if (!program.waitFor([](RealProgram& p) { return hasState(node(p, "combo box"), "focused"); }))
+        if (!program.waitFor([](RealProgram& p) { return hasState(p.node("combo box"), "focused"); }))
             return false;
         program.key(way);
     }
@@ -107,15 +87,15 @@ void TestRealList::escapeClosesOnlyTheList()
     // A highlight moved in the open list is dropped with it.
     const auto [key, highlighted] = awayFrom(set);
     program.key(key);
-    QVERIFY(program.waitFor([&](RealProgram& p) { return hasState(node(p, "list item", highlighted), "focused"); }));
+    QVERIFY(program.waitFor([&](RealProgram& p) { return hasState(p.node("list item", highlighted), "focused"); }));
     program.key("Escape");
     QVERIFY(program.waitFor([](RealProgram& p) { return !listIsOpen(p); }));
     QCOMPARE(program.waitForExit(500), -1);
     QCOMPARE(shownSet(program), set);
-    QVERIFY(label(program, 304, 16).startsWith("In the name of the Father"));
+    QVERIFY(program.prayer().startsWith("In the name of the Father"));
 
     program.key("alt+n");
-    QVERIFY(program.waitFor([](RealProgram& p) { return label(p, 304, 16).startsWith("Our Father, who art"); }));
+    QVERIFY(program.waitFor([](RealProgram& p) { return p.prayer().startsWith("Our Father, who art"); }));
     QCOMPARE(shownSet(program), set);
     program.key("Escape");
     QCOMPARE(program.waitForExit(), 0);
@@ -138,8 +118,8 @@ void TestRealList::enterPicksTheHighlightedSet()
     // At the first Glory Be the mystery box shows the first mystery of the set.
     for (int i = 0; i < 5; ++i)
         program.key("alt+n");
-    QVERIFY(program.waitFor([](RealProgram& p) { return label(p, 304, 16).startsWith("Glory be to the Father"); }));
-    QVERIFY(label(program, 304, 288).startsWith("1. The "));
+    QVERIFY(program.waitFor([](RealProgram& p) { return p.prayer().startsWith("Glory be to the Father"); }));
+    QVERIFY(program.mystery().startsWith("1. The "));
 
     // Whatever the set of the day, the highlight goes to another one.
     const auto [key, picked] = awayFrom(shownSet(program));
@@ -147,13 +127,13 @@ void TestRealList::enterPicksTheHighlightedSet()
         picked == "Glorious Mysteries" ? "1. The Resurrection" : "1. The Annunciation";
     QVERIFY(openList(program, way));
     program.key(key);
-    QVERIFY(program.waitFor([&](RealProgram& p) { return hasState(node(p, "list item", picked), "focused"); }));
+    QVERIFY(program.waitFor([&](RealProgram& p) { return hasState(p.node("list item", picked), "focused"); }));
     program.key("Return");
     QVERIFY(program.waitFor([](RealProgram& p) { return !listIsOpen(p); }));
     QVERIFY(program.waitFor([&](RealProgram& p) { return shownSet(p) == picked; }));
     // The list's click handler ran: the mystery box shows the new set's.
-    QVERIFY(program.waitFor([&](RealProgram& p) { return label(p, 304, 288).startsWith(firstMystery); }));
-    QVERIFY(label(program, 304, 16).startsWith("Glory be to the Father"));
+    QVERIFY(program.waitFor([&](RealProgram& p) { return p.mystery().startsWith(firstMystery); }));
+    QVERIFY(program.prayer().startsWith("Glory be to the Father"));
     program.key("Escape");
     QCOMPARE(program.waitForExit(), 0);
 }

@@ -47,11 +47,7 @@ public:
 
     ~ScreenReader()
     {
-        orca.terminate();
-        if (!orca.waitForFinished(5000)) {
-            orca.kill();
-            orca.waitForFinished(3000);
-        }
+        stopProcess(orca, 5000);
     }
 
     // Where the log ends now: what Orca says from here on comes after it.
@@ -136,23 +132,10 @@ bool sameSpeech(const QString& heard, const QString& expected)
     return heard == expected || heard == expected + QLatin1Char('.');
 }
 
-QJsonObject node(RealProgram& program, const std::function<bool(const QJsonObject&)>& match)
-{
-    for (const QJsonValue& value : program.controls())
-        if (match(value.toObject()))
-            return value.toObject();
-    return {};
-}
-
-QString nameAt(RealProgram& program, const QString& role, int x, int y)
-{
-    return program.control(role, x, y).value(QStringLiteral("name")).toString();
-}
-
 QString focusedControl(RealProgram& program)
 {
-    return node(program, [](const QJsonObject& n) {
-               return n.value(QStringLiteral("states")).toArray().contains(QStringLiteral("focused"));
+    return program.node([](const QJsonObject& n) {
+               return hasState(n, QStringLiteral("focused"));
            })
         .value(QStringLiteral("name"))
         .toString();
@@ -270,10 +253,10 @@ void TestRealScreenReader::everyStepIsHeard()
 
     QStringList expected;
     const auto expectedNow = [&] {
-        const QString prayer = nameAt(*program, "label", 304, 16);
-        const QString mystery = nameAt(*program, "label", 304, 288);
+        const QString prayer = program->prayer();
+        const QString mystery = program->mystery();
         const QString about =
-            node(*program, [](const QJsonObject& n) {
+            program->node([](const QJsonObject& n) {
                 return n.value("role").toString() == "label" && n.value("name").toString().startsWith("Beadora, version");
             }).value("name").toString();
         expected.clear();
@@ -316,7 +299,7 @@ void TestRealScreenReader::windowsAreAFrameAndADialog()
 {
     // About is open from the last step above.
     const auto window = [this](const QString& role) {
-        return node(*program, [&](const QJsonObject& n) { return n.value("role").toString() == role; })
+        return program->node([&](const QJsonObject& n) { return n.value("role").toString() == role; })
             .value("name")
             .toString();
     };
@@ -327,7 +310,7 @@ void TestRealScreenReader::windowsAreAFrameAndADialog()
         if (value.toObject().value("role").toString() == "push button")
             buttons << value.toObject().value("name").toString();
     QCOMPARE(buttons, QStringList({"About", "Help", "Previous Prayer", "Next Prayer", "Exit", "Ok"}));
-    QCOMPARE(nameAt(*program, "filler", 12, 12), "Chaplet");
+    QCOMPARE(program->nameAt("filler", 12, 12), "Chaplet");
 
     program->key("Return");
     QVERIFY(program->waitFor([&](RealProgram&) { return window("dialog").isEmpty(); }));
@@ -347,7 +330,7 @@ void TestRealScreenReader::helpIsReadWithSayAll()
 
     // Say All, on the number pad's plus key, reads on from the start.
     mark = reader->mark();
-    desktop->run("xdotool", {"key", "KP_Add"});
+    program->key("KP_Add");
     QVERIFY(reader->waitFor([&] {
         return reader->logSince(mark).contains(
             "DEFAULT SAY ALL: [label | Beadora Help] 'Beadora leads you through the five decades of the chaplet");

@@ -19,12 +19,6 @@ namespace {
 
 const QString AppId = "io.github.beadora.Beadora";
 
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 // A weston with a socket of its own in the desktop's private runtime
 // directory, logging every request and event of its clients.
 class Compositor {
@@ -48,11 +42,7 @@ public:
     }
     ~Compositor()
     {
-        weston.terminate();
-        if (!weston.waitForFinished(5000)) {
-            weston.kill();
-            weston.waitForFinished(3000);
-        }
+        stopProcess(weston, 5000);
     }
 
     // Waits until weston listens on its socket.
@@ -67,7 +57,7 @@ public:
         return true;
     }
 
-    QString log() const { return readAll(logFile()); }
+    QString log() const { return readTextFile(logFile()); }
 
     const QString socket;
 

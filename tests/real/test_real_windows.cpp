@@ -56,11 +56,6 @@ bool isAbove(const Desktop& desktop, const QString& upper, const QString& lower)
     return ids.contains(upper) && ids.contains(lower) && ids.indexOf(upper) > ids.indexOf(lower);
 }
 
-QString prayer(RealProgram& program)
-{
-    return program.control("label", 304, 16).value("name").toString();
-}
-
 // The window with this title other than the main window, once there is one.
 QString otherWindow(const Desktop& desktop, RealProgram& program, const QString& title)
 {
@@ -154,7 +149,7 @@ void TestRealWindows::missingViewerMessageStaysInFrontWithoutBlocking()
     program.click({40, 40});
     QVERIFY(program.waitFor([&](RealProgram&) { return desktop.activeWindow() == program.windowId(); }));
     program.key("alt+n");
-    QVERIFY(program.waitFor([](RealProgram& p) { return prayer(p).startsWith("Our Father, who art in heaven"); }));
+    QVERIFY(program.waitFor([](RealProgram& p) { return p.prayer().startsWith("Our Father, who art in heaven"); }));
     QVERIFY(isAbove(desktop, message, program.windowId()));
 
     // Help again brings the same message back to the keyboard.

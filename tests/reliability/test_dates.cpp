@@ -100,14 +100,6 @@ QString setOfTheDay(const year_month_day& date, int hour, int minute, int second
     return setName(set);
 }
 
-QString comboBoxName(RealProgram& program)
-{
-    for (const QJsonValue& node : program.controls())
-        if (node.toObject().value("role").toString() == "combo box")
-            return node.toObject().value("name").toString();
-    return {};
-}
-
 // Starts the program with the faked clock and returns the set its list shows
 // at start-up; with `walk`, also checks that Next still works.
 QString setShown(Desktop& desktop, const QString& zone, const QString& fakeTime, bool walk = false)
@@ -125,7 +117,7 @@ QString setShown(Desktop& desktop, const QString& zone, const QString& fakeTime,
     if (!program.waitForControls())
         return QStringLiteral("(not on the accessibility bus)");
     QString shown;
-    program.waitFor([&](RealProgram& p) { return !(shown = comboBoxName(p)).isEmpty(); });
+    program.waitFor([&](RealProgram& p) { return !(shown = p.node("combo box").value("name").toString()).isEmpty(); });
     if (walk) {
         program.key("alt+n");
         if (!program.waitFor([](RealProgram& p) {

@@ -215,21 +215,6 @@ QString fontConfiguration(const QString& directory, const QString& fontDirectory
     return path;
 }
 
-QJsonObject node(RealProgram& program, const QString& role, const QString& nameStart)
-{
-    for (const QJsonValue& value : program.controls()) {
-        const QJsonObject object = value.toObject();
-        if (object.value("role").toString() == role && object.value("name").toString().startsWith(nameStart))
-            return object;
-    }
-    return {};
-}
-
-QString prayer(RealProgram& program)
-{
-    return program.control("label", 304, 16).value("name").toString();
-}
-
 // The picture's size in the About window, once it is open.
 QSize aboutPicture(RealProgram& program)
 {
@@ -347,9 +332,9 @@ void runAndCheck(const QString& directory, const QProcessEnvironment& env, const
     RealProgram beadora(desktop, env, program.isEmpty() ? directory + "/VODURURE" : program, errors);
     QVERIFY(beadora.waitForWindow());
     QVERIFY(beadora.waitForControls());
-    QVERIFY(beadora.waitFor([](RealProgram& p) { return prayer(p).startsWith("In the name of the Father"); }));
+    QVERIFY(beadora.waitFor([](RealProgram& p) { return p.prayer().startsWith("In the name of the Father"); }));
     beadora.key("alt+n");
-    QVERIFY(beadora.waitFor([](RealProgram& p) { return prayer(p).startsWith("Our Father"); }));
+    QVERIFY(beadora.waitFor([](RealProgram& p) { return p.prayer().startsWith("Our Father"); }));
 
     beadora.key("alt+b");
     QVERIFY(beadora.waitFor([](RealProgram& p) { return aboutPicture(p).isValid(); }));
@@ -370,12 +355,12 @@ void runAndCheck(const QString& directory, const QProcessEnvironment& env, const
         QVERIFY2(closeViewerAndWait(desktop, "Help"), "the help viewer does not end when its window is closed");
         break;
     case ProgramSaysNoViewer: {
-        QVERIFY(beadora.waitFor([](RealProgram& p) { return !node(p, "alert", "").isEmpty(); }));
-        const QString message = node(beadora, "label", "The help viewer").value("name").toString();
+        QVERIFY(beadora.waitFor([](RealProgram& p) { return !p.node("alert", "").isEmpty(); }));
+        const QString message = beadora.node("label", "The help viewer").value("name").toString();
         QVERIFY2(message.contains("\"winhelp\" could not be started"), qPrintable(message));
         QVERIFY(focus(desktop, beadora, "Beadora For Windows, v.5.0"));
         beadora.key("Return");
-        QVERIFY(beadora.waitFor([](RealProgram& p) { return node(p, "alert", "").isEmpty(); }));
+        QVERIFY(beadora.waitFor([](RealProgram& p) { return p.node("alert", "").isEmpty(); }));
         break;
     }
     }
@@ -383,7 +368,7 @@ void runAndCheck(const QString& directory, const QProcessEnvironment& env, const
     // Still walking after all that.
     QVERIFY(focus(desktop, beadora, beadora.windowId()));
     beadora.key("alt+p");
-    QVERIFY(beadora.waitFor([](RealProgram& p) { return prayer(p).startsWith("In the name of the Father"); }));
+    QVERIFY(beadora.waitFor([](RealProgram& p) { return p.prayer().startsWith("In the name of the Father"); }));
     beadora.key("Escape");
     QCOMPARE(beadora.waitForExit(), 0);
 

@@ -23,23 +23,15 @@ int16_t stepAfter(int presses, bool forward)
     return step;
 }
 
-QJsonObject chaplet(RealProgram& program)
-{
-    for (const QJsonValue& node : program.controls())
-        if (node.toObject().value("name").toString() == "Chaplet")
-            return node.toObject();
-    return {};
-}
-
 QString whereShown(RealProgram& program)
 {
-    return chaplet(program).value("description").toString();
+    return program.node([](const QJsonObject& n) { return n.value("name").toString() == "Chaplet"; }).value("description").toString();
 }
 
 // The chaplet drawing as it is on the screen.
 QImage drawing(Desktop& desktop, RealProgram& program)
 {
-    const QJsonArray extents = chaplet(program).value("extents").toArray();
+    const QJsonArray extents = program.node([](const QJsonObject& n) { return n.value("name").toString() == "Chaplet"; }).value("extents").toArray();
     if (extents.size() != 4)
         return {};
     return desktop.screenshot().copy(extents[0].toInt(), extents[1].toInt(), extents[2].toInt(),

@@ -35,6 +35,15 @@ void stopProcess(QProcess& process, int graceMs)
     }
 }
 
+QProcessEnvironment fakedClock(const QString& zone, const QString& fakeTime)
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("TZ"), zone);
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral("/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"));
+    env.insert(QStringLiteral("FAKETIME"), fakeTime);
+    return env;
+}
+
 QString readTextFile(const QString& path)
 {
     QFile file(path);
@@ -198,12 +207,29 @@ void Desktop::moveMouse(QPoint onScreen) const
                                     QString::number(onScreen.x()), QString::number(onScreen.y())});
 }
 
+QStringList Desktop::search(const QStringList& criteria) const
+{
+    return QString::fromUtf8(run(QStringLiteral("xdotool"), QStringList{QStringLiteral("search")} + criteria))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QStringList Desktop::windowsNamed(const QString& title) const
 {
-    return QString::fromUtf8(run(QStringLiteral("xdotool"),
-                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                  QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')}))
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return search({QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                   QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
+}
+
+void Desktop::focus(const QString& window) const
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+}
+
+bool Desktop::closeWindow(const QString& window) const
+{
+    QProcess request;
+    request.setProcessEnvironment(environment());
+    request.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(BEADORA_CLOSE_WINDOW), window});
+    return request.waitForFinished(10000) && request.exitStatus() == QProcess::NormalExit && request.exitCode() == 0;
 }
 
 RealProgram::RealProgram(Desktop& desktop_, const QProcessEnvironment& extra, const QString& program)
@@ -250,12 +276,9 @@ bool RealProgram::waitForWindow(int timeoutMs)
             return false;
         // With --all a window must meet every criterion, not any one.
         const QStringList found =
-            QString::fromUtf8(desktop.run(QStringLiteral("xdotool"),
-                                          {QStringLiteral("search"), QStringLiteral("--all"),
-                                           QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                           QString::number(process.processId()), QStringLiteral("--name"),
-                                           QStringLiteral("^Beadora For Windows")}))
-                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            desktop.search({QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                            QString::number(process.processId()), QStringLiteral("--name"),
+                            QStringLiteral("^Beadora For Windows")});
         if (!found.isEmpty())
             window = found.first();
         else
@@ -278,7 +301,7 @@ bool RealProgram::waitForWindow(int timeoutMs)
 void RealProgram::focusWindow()
 {
     if (!desktop.hasWindowManager()) {
-        desktop.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        desktop.focus(window);
         return;
     }
     // The window manager is asked to activate the window, as a click on its
@@ -297,10 +320,7 @@ void RealProgram::click(QPoint inWindow)
 
 bool RealProgram::clickCloseBox()
 {
-    QProcess request;
-    request.setProcessEnvironment(desktop.environment());
-    request.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(BEADORA_CLOSE_WINDOW), window});
-    return request.waitForFinished(10000) && request.exitStatus() == QProcess::NormalExit && request.exitCode() == 0;
+    return desktop.closeWindow(window);
 }
 
 void RealProgram::key(const QString& keys)

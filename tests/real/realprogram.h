@@ -41,8 +41,16 @@ public:
     // row are then the same, so that a change the program is still painting
     // is neither missed nor caught half done.
     QImage settledScreenshot(const std::function<bool(const QImage&)>& until = {}) const;
+    // The X window ids that `xdotool search` finds with these criteria.
+    // Without --all, a window that meets any one of them is found.
+    QStringList search(const QStringList& criteria) const;
     // The X window ids of the visible windows with exactly this title.
     QStringList windowsNamed(const QString& title) const;
+    // Gives a window the X focus, as a window manager would on a click.
+    void focus(const QString& window) const;
+    // Asks a window to close, as a click on a window manager's close box
+    // does; false if the request could not be sent.
+    bool closeWindow(const QString& window) const;
     // A property of a window (or of the root window for an empty id) as
     // xprop prints it, without the name.
     QString property(const QString& window, const QString& name) const;
@@ -72,6 +80,11 @@ private:
 void stopProcess(QProcess& process, int graceMs = 3000);
 // A text file's contents, or nothing if it cannot be read.
 QString readTextFile(const QString& path);
+
+// The environment that runs the program in this time zone with its clock
+// set by libfaketime; `fakeTime` is what FAKETIME takes, such as
+// "@2025-04-20 12:00:00".
+QProcessEnvironment fakedClock(const QString& zone, const QString& fakeTime);
 
 // Whether an accessible node, as RealProgram gives it, has this state.
 bool hasState(const QJsonObject& node, const QString& state);

@@ -37,19 +37,11 @@ void TestRealCalendar::setOfTheDay()
 
     Desktop desktop;
     QVERIFY(desktop.isReady());
-    QProcessEnvironment env;
-    env.insert("TZ", zone);
-    env.insert("LD_PRELOAD", "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1");
-    env.insert("FAKETIME", "@" + moment);
-    RealProgram program(desktop, env);
+    RealProgram program(desktop, fakedClock(zone, "@" + moment));
     QVERIFY(program.waitForWindow());
     QString shown;
-    const bool found = program.waitFor([&](RealProgram& p) {
-        for (const QJsonValue& node : p.controls())
-            if (node.toObject().value("role").toString() == "combo box")
-                shown = node.toObject().value("name").toString();
-        return !shown.isEmpty();
-    });
+    const bool found =
+        program.waitFor([&](RealProgram& p) { return !(shown = p.node("combo box").value("name").toString()).isEmpty(); });
     QVERIFY(found);
     QCOMPARE(shown, set);
     program.key("Escape");

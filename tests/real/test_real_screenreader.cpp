@@ -169,10 +169,7 @@ void TestRealScreenReader::initTestCase()
     QVERIFY(reader->waitFor([this] { return reader->spokenSince(0).contains("Screen reader on."); }, 60000));
 
     // Easter Sunday: the Glorious Mysteries are the set of the day.
-    QProcessEnvironment env;
-    env.insert("TZ", "UTC");
-    env.insert("LD_PRELOAD", "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1");
-    env.insert("FAKETIME", "@2025-04-20 12:00:00");
+    const QProcessEnvironment env = fakedClock("UTC", "@2025-04-20 12:00:00");
     startMark = reader->mark();
     program = std::make_unique<RealProgram>(*desktop, env);
     QVERIFY(program->waitForWindow());
@@ -324,7 +321,7 @@ void TestRealScreenReader::helpIsReadWithSayAll()
     QStringList viewer;
     QVERIFY(program->waitFor([&](RealProgram&) { return !(viewer = desktop->windowsNamed("Beadora Help")).isEmpty(); }));
     qint64 mark = reader->mark();
-    desktop->run("xdotool", {"windowfocus", "--sync", viewer.first()});
+    desktop->focus(viewer.first());
     QVERIFY(reader->waitFor([&] { return reader->spokenSince(mark).contains("Beadora Help label."); }));
     reader->waitForQuiet();
 

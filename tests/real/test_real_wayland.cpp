@@ -143,13 +143,11 @@ void TestRealWayland::showsItsWindowAndEndsOnExit()
         QStringList westonWindow;
         QVERIFY(QTest::qWaitFor(
             [&] {
-                westonWindow = QString::fromUtf8(desktop.run("xdotool", {"search", "--onlyvisible", "--class",
-                                                                         "^Weston Compositor$"}))
-                                   .split('\n', Qt::SkipEmptyParts);
+                westonWindow = desktop.search({"--onlyvisible", "--class", "^Weston Compositor$"});
                 return !westonWindow.isEmpty();
             },
             20000));
-        desktop.run("xdotool", {"windowfocus", "--sync", westonWindow.first()});
+        desktop.focus(westonWindow.first());
     }
 
     QProcessEnvironment env = desktop.environment();

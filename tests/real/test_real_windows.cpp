@@ -16,12 +16,10 @@ const QString AboutTitle = QStringLiteral("About Beadora");
 const QString Caption = QStringLiteral("Beadora For Windows, v.5.0");
 
 // Every X window of the program with exactly this title, shown or not.
-// Without --all, xdotool takes a window that meets any one of the criteria.
 QStringList windowsOf(const Desktop& desktop, RealProgram& program, const QString& title)
 {
-    return QString::fromUtf8(desktop.run("xdotool", {"search", "--all", "--pid", QString::number(program.pid()),
-                                                     "--name", "^" + QRegularExpression::escape(title) + "$"}))
-        .split('\n', Qt::SkipEmptyParts);
+    return desktop.search({"--all", "--pid", QString::number(program.pid()), "--name",
+                           "^" + QRegularExpression::escape(title) + "$"});
 }
 
 QString state(const Desktop& desktop, const QString& window)

@@ -21,8 +21,6 @@ namespace {
 
 using namespace std::chrono;
 
-const QString FakeTime = QStringLiteral("/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1");
-
 QString setName(int16_t set)
 {
     return QString::fromStdString(prayers::Catalogue::mysterySetNames().at(set - 1));
@@ -104,10 +102,7 @@ QString setOfTheDay(const year_month_day& date, int hour, int minute, int second
 // at start-up; with `walk`, also checks that Next still works.
 QString setShown(Desktop& desktop, const QString& zone, const QString& fakeTime, bool walk = false)
 {
-    QProcessEnvironment env;
-    env.insert("TZ", zone);
-    env.insert("LD_PRELOAD", FakeTime);
-    env.insert("FAKETIME", fakeTime);
+    QProcessEnvironment env = fakedClock(zone, fakeTime);
     // The calendar reads the wall clock; the monotonic clock of the event
     // loop's timers stays as it is, as on a machine whose date is set.
     env.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");

@@ -251,7 +251,7 @@ bool closeViewerAndWait(Desktop& desktop, const QString& title)
     const QString pid = QString::fromUtf8(desktop.run("xdotool", {"getwindowpid", windows.first()}).trimmed());
     if (pid.toLongLong() <= 0)
         return false;
-    desktop.run("/usr/bin/python3", {BEADORA_CLOSE_WINDOW, windows.first()});
+    desktop.closeWindow(windows.first());
     QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
         // Ended, or ended and waiting to be reaped.
@@ -282,10 +282,8 @@ bool focus(Desktop& desktop, RealProgram& program, const QString& windowOrTitle)
     QString window = windowOrTitle;
     QDeadlineTimer deadline(10000);
     while (window == windowOrTitle && window != program.windowId()) {
-        const QStringList found =
-            QString::fromUtf8(desktop.run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.pid()),
-                                                      "--name", "^" + QRegularExpression::escape(windowOrTitle) + "$"}))
-                .split('\n', Qt::SkipEmptyParts);
+        const QStringList found = desktop.search({"--onlyvisible", "--pid", QString::number(program.pid()), "--name",
+                                                  "^" + QRegularExpression::escape(windowOrTitle) + "$"});
         for (const QString& id : found)
             if (id != program.windowId())
                 window = id;
@@ -295,7 +293,7 @@ bool focus(Desktop& desktop, RealProgram& program, const QString& windowOrTitle)
             QThread::msleep(50);
         }
     }
-    desktop.run("xdotool", {"windowfocus", "--sync", window});
+    desktop.focus(window);
     return true;
 }
 

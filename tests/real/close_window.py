@@ -18,4 +18,7 @@ if delete not in (window.get_wm_protocols() or []):
 message = protocol.event.ClientMessage(window=window, client_type=protocols,
                                        data=(32, [delete, X.CurrentTime, 0, 0, 0]))
 window.send_event(message, event_mask=X.NoEventMask)
-screen.flush()
+# A round trip, not a flush: the X server closes down a client that has hung
+# up without reading what it sent last, so a request still unread when this
+# script ends would be lost. A busy server often has not read it yet.
+screen.sync()

@@ -9,8 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <linux/capability.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -20,6 +22,35 @@ enum Kind { Regular, Empty, AtTheBound, OverTheBound, Link, DanglingLink, LinkLo
             Unreadable, Missing };
 
 const QByteArray Contents = "<html><title>Help</title></html>\n";
+
+// Root reads a file whatever its permissions say, through two capabilities.
+// While this lives they are out of the thread's effective set, so that root
+// too is held to the permissions; they come back when it ends.
+class HeldToPermissions {
+public:
+    HeldToPermissions()
+    {
+        if (::syscall(SYS_capget, &header, saved) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {saved[0], saved[1]};
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            lowered[capability / 32].effective &= ~(1u << (capability % 32));
+        held = ::syscall(SYS_capset, &header, lowered) == 0;
+    }
+    ~HeldToPermissions()
+    {
+        if (held)
+            ::syscall(SYS_capset, &header, saved);
+    }
+    HeldToPermissions(const HeldToPermissions&) = delete;
+    HeldToPermissions& operator=(const HeldToPermissions&) = delete;
+
+    bool held = false;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2] = {};
+};
 
 // Makes `path` a thing of this kind; false if it could not.
 bool make(const QString& path, Kind kind)
@@ -117,11 +148,11 @@ void TestOutsideFile::reads()
     QFETCH(qint64, bound);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, problem);
-    if (kind == Unreadable && ::geteuid() == 0)
-        QSKIP("permissions do not stop root; the fault table tests this without the override capabilities");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("file"));
     QVERIFY(make(path, kind));
+    const HeldToPermissions asAnyone;
+    QVERIFY(asAnyone.held);
     const platform::OutsideFileContents read = platform::readOutsideFile(path, bound);
     QCOMPARE(read.problem, problem);
     QCOMPARE(read.bytes, bytes);

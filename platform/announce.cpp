@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QApplication>
 #include <QPointer>
 
 // Screen readers speak a label's new text only when the label has the focus,
@@ -16,6 +17,14 @@
 // that is never drawn, and every announcement is a fresh notification in it.
 // A fresh one, because the screen reader reads the text when it comes to the
 // event: an announcement already replaced is gone by then and is skipped.
+//
+// On a braille display Orca shows a notification by the text of the labels
+// inside it, and speaks their names in place of its description. So each
+// announcement holds one label without a name: its text, the heading and the
+// start of the text on one line, reaches the braille display alone, and the
+// speech stays the notification's name and description. Orca leaves out a
+// label whose text is part of the notification's name, so an announcement of
+// a heading alone carries it as its description.
 
 namespace platform {
 
@@ -39,15 +48,71 @@ public:
     QRect rect() const override { return {}; }
 };
 
+// The line a braille display shows: one line, the heading first.
+class BrailleLine : public QObject {
+    Q_OBJECT
+public:
+    BrailleLine(const QString& heading, const QString& text, QObject* announcement)
+        : QObject(announcement),
+          line((text.isEmpty() ? heading : heading + QStringLiteral(": ") + text).simplified())
+    {
+    }
+    const QString line;
+};
+
+class BrailleLineAccessible : public Unseen, public QAccessibleTextInterface {
+public:
+    explicit BrailleLineAccessible(BrailleLine* braille) : Unseen(braille) {}
+
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QString text(QAccessible::Text) const override { return {}; }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return line().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(line().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    const QString& line() const { return static_cast<const BrailleLine*>(object())->line; }
+};
+
 class Announcement : public QObject {
     Q_OBJECT
 public:
     Announcement(const QString& heading, const QString& text, QObject* line)
-        : QObject(line), heading(heading), text(text)
+        : QObject(line),
+          name(text.isEmpty() ? QString() : heading),
+          description(text.isEmpty() ? heading : text),
+          braille(new BrailleLine(heading, text, this))
     {
     }
-    const QString heading;
-    const QString text;
+    const QString name;
+    const QString description;
+    BrailleLine* const braille;
 };
 
 class AnnouncementAccessible : public Unseen {
@@ -57,16 +122,24 @@ public:
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QString text(QAccessible::Text kind) const override
     {
-        const auto* announcement = static_cast<const Announcement*>(object());
         if (kind == QAccessible::Name)
-            return announcement->heading;
+            return announcement()->name;
         if (kind == QAccessible::Description)
-            return announcement->text;
+            return announcement()->description;
         return {};
     }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(announcement()->braille) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == announcement()->braille ? 0 : -1;
+    }
+
+private:
+    const Announcement* announcement() const { return static_cast<const Announcement*>(object()); }
 };
 
 class StatusLine : public QObject {
@@ -118,6 +191,8 @@ QAccessibleInterface* unseenAccessible(const QString& className, QObject* object
         return new StatusLineAccessible(static_cast<StatusLine*>(object));
     if (className == QLatin1String(Announcement::staticMetaObject.className()))
         return new AnnouncementAccessible(static_cast<Announcement*>(object));
+    if (className == QLatin1String(BrailleLine::staticMetaObject.className()))
+        return new BrailleLineAccessible(static_cast<BrailleLine*>(object));
     return nullptr;
 }
 
@@ -134,6 +209,15 @@ bool announce(Window* window, const QString& heading, const QString& text)
         line = new StatusLine(window);
         QAccessibleEvent created(line, QAccessible::ObjectCreated);
         QAccessible::updateAccessibility(&created);
+    }
+    // Orca keeps the focused control's braille line as it was when the
+    // control took the focus, and shows it again when the announcement's line
+    // has been shown long enough: a list whose entry has changed since would
+    // show the old entry. It draws the line anew, and says nothing, for a
+    // change of selection, which a control without text cannot have had.
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == window) {
+        QAccessibleTextSelectionEvent redraw(focus, -1, -1);
+        QAccessible::updateAccessibility(&redraw);
     }
     line->say(heading, text);
     return true;

@@ -152,6 +152,8 @@ private slots:
     void everyStepIsHeard();
     void windowsAreAFrameAndADialog();
     void helpIsReadWithSayAll();
+    void brailleFollowsTheBeads_data();
+    void brailleFollowsTheBeads();
     void cleanupTestCase();
 
 private:
@@ -332,6 +334,108 @@ void TestRealScreenReader::helpIsReadWithSayAll()
         return reader->logSince(mark).contains(
             "DEFAULT SAY ALL: [label | Beadora Help] 'Beadora leads you through the five decades of the chaplet");
     }));
+}
+
+namespace {
+
+// What Orca put on the braille display since the mark: each line whole, as
+// panning reads it, and what the display showed of it first.
+struct BrailleLine {
+    QString line;
+    QString shown;
+};
+
+QList<BrailleLine> brailleSince(const ScreenReader& reader, qint64 mark)
+{
+    static const QRegularExpression line(QStringLiteral("^\\S+ - BRAILLE LINE:  '(.*)'$"));
+    static const QRegularExpression shown(QStringLiteral("^\\S+ -      VISIBLE:  '(.*)', cursor=\\d+$"));
+    QList<BrailleLine> lines;
+    for (const QString& entry : reader.logSince(mark).split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch found = line.match(entry); found.hasMatch())
+            lines.append({found.captured(1), {}});
+        else if (const QRegularExpressionMatch part = shown.match(entry); part.hasMatch() && !lines.isEmpty())
+            lines.last().shown = part.captured(1);
+    }
+    return lines;
+}
+
+}  // namespace
+
+void TestRealScreenReader::brailleFollowsTheBeads_data()
+{
+    // On the braille lines, {where} stands for where the chaplet says the
+    // user is, {prayer} and {mystery} for the texts of the prayer and mystery
+    // boxes on one line, and {set} for the set the list shows, after the key.
+    // A line is found where it begins so; one starting with "..." where it
+    // ends so.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("Alt+N: where, then the prayer") << "alt+n" << QStringList{"{where}: {prayer}"};
+    QTest::newRow("Alt+P: where, then the prayer") << "alt+p" << QStringList{"{where}: {prayer}"};
+    QTest::newRow("Tab to the list") << "Tab" << QStringList{"...{set} combo box"};
+    // The announcement's line stays on the display for Orca's flash time,
+    // then the list's line comes back, with the new set on it.
+    QTest::newRow("Up on the closed list: the new set, then the list with it")
+        << "Up" << QStringList{"{set}: {mystery}", "...{set} combo box"};
+}
+
+void TestRealScreenReader::brailleFollowsTheBeads()
+{
+    QFETCH(QString, keys);
+    QFETCH(QStringList, lines);
+
+    // The help viewer has the keyboard after the test before.
+    if (QString::fromUtf8(desktop->run("xdotool", {"getwindowfocus"})).trimmed() != program->windowId())
+        program->focusWindow();
+    const qint64 mark = reader->mark();
+    program->key(keys);
+
+    QStringList expected;
+    const auto expectedNow = [&] {
+        const QString where =
+            program->node([](const QJsonObject& n) { return n.value("name").toString() == "Chaplet"; })
+                .value("description")
+                .toString();
+        const QString set = program->node("combo box").value("name").toString();
+        expected.clear();
+        for (QString line : lines)
+            expected << line.replace("{where}", where)
+                            .replace("{prayer}", program->prayer().simplified())
+                            .replace("{mystery}", program->mystery().simplified())
+                            .replace("{set}", set);
+    };
+    // The display shows an announcement from its start, and of a control's
+    // line the control.
+    const auto matches = [](const BrailleLine& braille, const QString& wanted) {
+        if (wanted.startsWith("..."))
+            return braille.line.endsWith(wanted.mid(3)) && braille.shown.endsWith(wanted.mid(3));
+        return braille.line.startsWith(wanted) && !braille.shown.isEmpty() && braille.line.startsWith(braille.shown);
+    };
+    // The lines in this order since the key.
+    const auto shown = [&] {
+        const QList<BrailleLine> seen = brailleSince(*reader, mark);
+        qsizetype next = 0;
+        for (const QString& wanted : expected) {
+            while (next < seen.size() && !matches(seen[next], wanted))
+                ++next;
+            if (next == seen.size())
+                return false;
+            ++next;
+        }
+        return true;
+    };
+    const bool found = reader->waitFor([&] {
+        expectedNow();
+        return shown();
+    });
+    if (!found) {
+        QStringList seen;
+        for (const BrailleLine& line : brailleSince(*reader, mark))
+            seen << line.line;
+        qWarning() << "braille:" << seen << "\nexpected:" << expected;
+    }
+    QVERIFY(found);
 }
 
 void TestRealScreenReader::cleanupTestCase()

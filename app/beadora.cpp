@@ -116,6 +116,12 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     connect(btnAbout, &QPushButton::clicked, this, &Beadora::btnAbout_Click);
     connect(btnExit, &QPushButton::clicked, this, &Beadora::btnExit_Click);
     connect(Timer1, &QTimer::timeout, this, &Beadora::Timer1_Timer);
+
+    // No step has announced the first prayer: it is read as the window opens.
+    platform::whenOpenedToScreenReader(this, [this] {
+        if (Moved == prayers::False)
+            announceStep(Decade);
+    });
 }
 
 Beadora::~Beadora()
@@ -184,10 +190,12 @@ void Beadora::DravOdurure()
 void Beadora::btnNext_Click()
 {
     const int16_t decadeBefore = Decade;
+    const bool beginsAgain = PrayerStep == prayers::ClosingStep;
     stepForward();
     LiftPointer();
     PlacePointer();
-    announceStep(decadeBefore);
+    // On the screen the pointer's jump shows it; a listener is told.
+    announceStep(decadeBefore, beginsAgain ? tr("The devotion begins again.") : QString());
 }
 
 void Beadora::btnPrevious_Click()
@@ -199,19 +207,23 @@ void Beadora::btnPrevious_Click()
     announceStep(decadeBefore);
 }
 
-void Beadora::announceStep(int16_t decadeBefore)
+void Beadora::announceStep(int16_t decadeBefore, const QString& before)
 {
     QString text = txtPray->text();
     if (Decade != decadeBefore && !txtMystery->text().isEmpty())
         text += QStringLiteral("\n\n") + txtMystery->text();
-    platform::announce(this, Pic->accessibleDescription(), text);
+    const QString where = Pic->accessibleDescription();
+    platform::announce(this, before.isEmpty() ? where : before + QLatin1Char(' ') + where, text);
 }
 
 void Beadora::cmbMystery_Click()
 {
     chooseSet(platform::selectedPosition(cmbMystery));
     LoadMystery();
-    platform::announce(this, cmbMystery->currentText(), txtMystery->text());
+    // The screen reader names a set chosen in the open list itself, as the
+    // focus comes back to the list.
+    platform::announce(this, cmbMystery->choiceFromOpenList() ? QString() : cmbMystery->currentText(),
+                       txtMystery->text());
 }
 
 void Beadora::btnHelp_Click()

@@ -66,8 +66,9 @@ private:
     void btnExit_Click();
     void Timer1_Timer();
     // Tells a screen reader's user where the step led: the position, the
-    // prayer, and the mystery when the step entered another decade.
-    void announceStep(int16_t decadeBefore);
+    // prayer, and the mystery when the step entered another decade; `before`
+    // goes ahead of the position.
+    void announceStep(int16_t decadeBefore, const QString& before = {});
 
     QPointer<About> about;
     bool ending = false;

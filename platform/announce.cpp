@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <utility>
+
 // Screen readers speak a label's new text only when the label has the focus,
 // and with Qt 6.4 not even then: its change events carry the object instead
 // of the text. What Orca does speak at once, wherever the focus is, is a
@@ -24,7 +26,7 @@
 // start of the text on one line, reaches the braille display alone, and the
 // speech stays the notification's name and description. Orca leaves out a
 // label whose text is part of the notification's name, so an announcement of
-// a heading alone carries it as its description.
+// a heading alone, or of a text alone, carries it as its description.
 
 namespace platform {
 
@@ -54,7 +56,8 @@ class BrailleLine : public QObject {
 public:
     BrailleLine(const QString& heading, const QString& text, QObject* announcement)
         : QObject(announcement),
-          line((text.isEmpty() ? heading : heading + QStringLiteral(": ") + text).simplified())
+          line((heading.isEmpty() || text.isEmpty() ? heading + text : heading + QStringLiteral(": ") + text)
+                   .simplified())
     {
     }
     const QString line;
@@ -196,11 +199,59 @@ QAccessibleInterface* unseenAccessible(const QString& className, QObject* object
     return nullptr;
 }
 
+// Waits for the window to be active and a screen reader to listen, in either
+// order. Qt tells the screen reader of the window and the focus in the same
+// event that makes the window active, so the call comes after that event.
+class OpeningWatch : public QObject, public QAccessible::ActivationObserver {
+public:
+    OpeningWatch(Window* window, std::function<void()> opened) : QObject(window), opened(std::move(opened))
+    {
+        window->installEventFilter(this);
+        QAccessible::installActivationObserver(this);
+    }
+    ~OpeningWatch() override { QAccessible::removeActivationObserver(this); }
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowActivate)
+            check();
+        return QObject::eventFilter(watched, e);
+    }
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active)
+            check();
+    }
+
+private:
+    void check()
+    {
+        if (!QAccessible::isActive() || !static_cast<QWidget*>(parent())->isActiveWindow() || due)
+            return;
+        due = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                opened();
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+    }
+
+    std::function<void()> opened;
+    bool due = false;
+};
+
 }  // namespace
+
+void whenOpenedToScreenReader(Window* window, std::function<void()> opened)
+{
+    new OpeningWatch(window, std::move(opened));
+}
 
 bool announce(Window* window, const QString& heading, const QString& text)
 {
-    if (!QAccessible::isActive() || !window->isVisible())
+    if (!QAccessible::isActive() || !window->isVisible() || (heading.isEmpty() && text.isEmpty()))
         return false;
     auto* line = window->findChild<StatusLine*>(QString(), Qt::FindDirectChildrenOnly);
     if (!line) {

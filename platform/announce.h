@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 
 class Window;
@@ -16,5 +18,11 @@ class Window;
 // being said is the screen reader's own: Orca stops speaking at every key
 // press and click.
 bool announce(Window* window, const QString& heading, const QString& text);
+
+// Runs `opened` once, when the window has first become active with a screen
+// reader listening, after the screen reader has been told of the window and
+// of the control with the focus: the moment to announce what the window
+// opens on. Without a screen reader it never runs.
+void whenOpenedToScreenReader(Window* window, std::function<void()> opened);
 
 }  // namespace platform

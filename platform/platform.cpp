@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 
 #include <cmath>
@@ -194,8 +195,23 @@ void SelectionList::showPopup()
     QComboBox::showPopup();
 }
 
+void SelectionList::hidePopup()
+{
+    QComboBox::hidePopup();
+    // A choice closes the list first and is reported right after, within
+    // the same event.
+    listClosing = true;
+    QTimer::singleShot(0, this, [this] { listClosing = false; });
+}
+
 bool SelectionList::eventFilter(QObject* watched, QEvent* e)
 {
+    // With a screen reader listening, Qt hands it every key and, once it has
+    // answered, delivers the key again: an Enter that has picked an entry
+    // and closed the list would pick it a second time.
+    if (watched == view() && !view()->isVisible()
+        && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress))
+        return true;
     // Esc in the open list is the list's own: it closes the list. Left to
     // the shortcuts, it would press the window's cancel button instead.
     if (watched == view() && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)

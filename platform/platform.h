@@ -63,11 +63,18 @@ class SelectionList : public QComboBox {
 public:
     explicit SelectionList(QWidget* parent);
     void showPopup() override;
+    void hidePopup() override;
+    // Whether the choice being reported was made in the open list: the
+    // screen reader names the entry itself then, as the focus comes back.
+    bool choiceFromOpenList() const { return listClosing; }
 signals:
     void clicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    bool listClosing = false;
 };
 
 void setLabelText(QLabel* label, const std::string& text);

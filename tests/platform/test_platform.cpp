@@ -20,6 +20,7 @@ private slots:
     void labelTextBreaksAtEveryLinePair();
     void openListTakesTheKeys_data();
     void openListTakesTheKeys();
+    void choiceTellsWhetherTheListWasOpen();
     void hoverShowsTheWholeText();
     void messageIsOneAndBlocksNothing();
 };
@@ -136,6 +137,36 @@ void TestPlatform::openListTakesTheKeys()
     // With the list closed, Esc is the window's again.
     QTest::keyClick(l.list, Qt::Key_Escape);
     QCOMPARE(cancelled.count(), 1);
+}
+
+// A screen reader names the entry picked in the open list itself. With one
+// listening, Qt delivers each key to the program a second time once the
+// screen reader has seen it: the Enter that picked an entry must not pick it
+// again in the list it has closed.
+void TestPlatform::choiceTellsWhetherTheListWasOpen()
+{
+    List l;
+    QList<bool> open;
+    QObject::connect(l.list, &platform::SelectionList::clicked, [&] { open << l.list->choiceFromOpenList(); });
+    l.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&l.window));
+    l.list->setFocus();
+    l.list->showPopup();
+    QAbstractItemView* view = l.list->view();
+    QTRY_VERIFY(view->isVisible());
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!view->isVisible());
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(open, QList<bool>{true});
+    QCOMPARE(platform::selectedPosition(l.list), 2);
+
+    // Once the event is done, a choice in the closed list, by key or from
+    // code, is no longer one made in the open list.
+    QTRY_VERIFY(!l.list->choiceFromOpenList());
+    QTest::keyClick(l.list, Qt::Key_Up);
+    platform::setSelectedPosition(l.list, 0);
+    QCOMPARE(open, (QList<bool>{true, false, false}));
 }
 
 void TestPlatform::hoverShowsTheWholeText()

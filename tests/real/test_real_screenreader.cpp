@@ -147,6 +147,7 @@ class TestRealScreenReader : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void firstPrayerIsReadAsTheWindowOpens();
     void idleHintIsSpokenOnce();
     void everyStepIsHeard_data();
     void everyStepIsHeard();
@@ -154,6 +155,8 @@ private slots:
     void helpIsReadWithSayAll();
     void brailleFollowsTheBeads_data();
     void brailleFollowsTheBeads();
+    void beginningAndEnd_data();
+    void beginningAndEnd();
     void cleanupTestCase();
 
 private:
@@ -177,6 +180,49 @@ void TestRealScreenReader::initTestCase()
     QVERIFY(program->waitForWindow());
     // Orca follows the focus into the window.
     QVERIFY(reader->waitFor([this] { return reader->spokenSince(startMark).contains("Next Prayer push button."); }));
+}
+
+namespace {
+
+// Whether the texts were spoken in this order, others between them allowed.
+bool heardInOrder(const QStringList& spoken, const QStringList& expected)
+{
+    qsizetype next = 0;
+    for (const QString& part : expected) {
+        while (next < spoken.size() && !sameSpeech(spoken[next], part))
+            ++next;
+        if (next++ == spoken.size())
+            return false;
+    }
+    return true;
+}
+
+// How many of the spoken texts mention this one.
+qsizetype timesMentioned(const QStringList& spoken, const QString& text)
+{
+    return std::count_if(spoken.begin(), spoken.end(), [&](const QString& s) { return s.contains(text); });
+}
+
+}  // namespace
+
+void TestRealScreenReader::firstPrayerIsReadAsTheWindowOpens()
+{
+    const QString where = QStringLiteral("Sign of the Cross and Apostles' Creed, at the crucifix");
+    const QString prayer = program->prayer();
+    QVERIFY(prayer.startsWith("In the name of the Father"));
+    // After the window (named with or without its role) and the focus.
+    QVERIFY(reader->waitFor([&] {
+        const QStringList spoken = reader->spokenSince(startMark);
+        const auto window = std::find_if(spoken.begin(), spoken.end(),
+                                         [](const QString& s) { return s.startsWith("Beadora For Windows, v.5.0"); });
+        return heardInOrder(QStringList(window, spoken.end()), {"Next Prayer push button", where, prayer});
+    }));
+    // Read once: a second reading would follow at once, so a fixed wait of
+    // two seconds is what this takes.
+    QThread::msleep(2000);
+    const QStringList spoken = reader->spokenSince(startMark);
+    QCOMPARE(timesMentioned(spoken, where), 1);
+    QCOMPARE(spoken.count(prayer), 1);
 }
 
 void TestRealScreenReader::idleHintIsSpokenOnce()
@@ -436,6 +482,76 @@ void TestRealScreenReader::brailleFollowsTheBeads()
         qWarning() << "braille:" << seen << "\nexpected:" << expected;
     }
     QVERIFY(found);
+}
+
+void TestRealScreenReader::beginningAndEnd_data()
+{
+    // The key is pressed until the chaplet says the user is at `until` (once
+    // when that is empty), each press waiting for the step before. Then the
+    // texts are heard in this order, {prayer} and {mystery} standing for
+    // what the boxes show; `once` is mentioned once only in what the last
+    // press made Orca say.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("until");
+    QTest::addColumn<QStringList>("heard");
+    QTest::addColumn<QString>("once");
+
+    // The list has the focus and shows the Joyful Mysteries, in decade 1.
+    QTest::newRow("Alt+Down opens the list") << "alt+Down" << "" << QStringList{"List with 3 items"} << "";
+    QTest::newRow("Down in the open list") << "Down" << "" << QStringList{"Sorrowful Mysteries"} << "";
+    QTest::newRow("Enter picks the set, which is named once")
+        << "Return" << "" << QStringList{"Sorrowful Mysteries combo box", "{mystery}"} << "Sorrowful Mysteries";
+    QTest::newRow("Alt+P back past the first prayer")
+        << "alt+p" << "Hail, Holy Queen, at the centre medal"
+        << QStringList{"Hail, Holy Queen, at the centre medal", "{prayer}"} << "";
+    QTest::newRow("Alt+N to the closing prayer")
+        << "alt+n" << "" << QStringList{"Next Prayer push button", "Closing prayer, at the centre medal", "{prayer}"}
+        << "";
+    QTest::newRow("Alt+N from the closing prayer: the devotion begins again")
+        << "alt+n" << ""
+        << QStringList{"The devotion begins again. Sign of the Cross and Apostles' Creed, at the crucifix", "{prayer}"}
+        << "The devotion begins again";
+}
+
+void TestRealScreenReader::beginningAndEnd()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, until);
+    QFETCH(QStringList, heard);
+    QFETCH(QString, once);
+
+    const auto where = [this] {
+        return program->node([](const QJsonObject& n) { return n.value("name").toString() == "Chaplet"; })
+            .value("description")
+            .toString();
+    };
+    qint64 mark = 0;
+    for (QString before = where();; before = where()) {
+        mark = reader->mark();
+        program->key(keys);
+        if (until.isEmpty())
+            break;
+        QVERIFY(program->waitFor([&](RealProgram&) { return where() != before; }));
+        if (where() == until)
+            break;
+    }
+
+    QStringList expected;
+    const bool found = reader->waitFor([&] {
+        expected.clear();
+        for (QString part : heard)
+            expected << part.replace("{prayer}", program->prayer()).replace("{mystery}", program->mystery());
+        return heardInOrder(reader->spokenSince(mark), expected);
+    });
+    if (!found)
+        qWarning() << "heard:" << reader->spokenSince(mark) << "\nexpected:" << expected;
+    QVERIFY(found);
+    if (!once.isEmpty()) {
+        // Said once: a repetition would follow at once, so a fixed wait of
+        // two seconds is what this takes.
+        QThread::msleep(2000);
+        QCOMPARE(timesMentioned(reader->spokenSince(mark), once), 1);
+    }
 }
 
 void TestRealScreenReader::cleanupTestCase()

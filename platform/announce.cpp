@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "announce.h"
 
+#include "spokentext.h"
 #include "window.h"
 
 #include <QAccessible>
@@ -27,6 +28,8 @@
 // speech stays the notification's name and description. Orca leaves out a
 // label whose text is part of the notification's name, so an announcement of
 // a heading alone, or of a text alone, carries it as its description.
+// Speech has the scripture references in words; the braille line keeps them
+// as short as the screen shows them.
 
 namespace platform {
 
@@ -108,8 +111,8 @@ class Announcement : public QObject {
 public:
     Announcement(const QString& heading, const QString& text, QObject* line)
         : QObject(line),
-          name(text.isEmpty() ? QString() : heading),
-          description(text.isEmpty() ? heading : text),
+          name(spokenText(text.isEmpty() ? QString() : heading)),
+          description(spokenText(text.isEmpty() ? heading : text)),
           braille(new BrailleLine(heading, text, this))
     {
     }

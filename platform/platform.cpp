@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "platform.h"
 
+#include "spokentext.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusFrame>
@@ -234,8 +236,12 @@ void setLabelText(QLabel* label, const std::string& text)
     QString shown = toText(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     label->setText(shown);
-    if (auto* display = qobject_cast<DisplayLabel*>(label))
+    if (auto* display = qobject_cast<DisplayLabel*>(label)) {
+        // A screen reader reads the box's text with its references in words.
+        const QString spoken = spokenText(shown);
+        display->setAccessibleName(spoken == shown ? QString() : spoken);
         display->refreshTip();
+    }
 }
 
 void appendListEntry(SelectionList* list, const std::string& entry)

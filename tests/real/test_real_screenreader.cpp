@@ -410,8 +410,8 @@ QList<BrailleLine> brailleSince(const ScreenReader& reader, qint64 mark)
 void TestRealScreenReader::brailleFollowsTheBeads_data()
 {
     // On the braille lines, {where} stands for where the chaplet says the
-    // user is, {prayer} and {mystery} for the texts of the prayer and mystery
-    // boxes on one line, and {set} for the set the list shows, after the key.
+    // user is, {prayer} for the text of the prayer box on one line, and {set}
+    // for the set the list shows, after the key.
     // A line is found where it begins so; one starting with "..." where it
     // ends so.
     QTest::addColumn<QString>("keys");
@@ -421,9 +421,12 @@ void TestRealScreenReader::brailleFollowsTheBeads_data()
     QTest::newRow("Alt+P: where, then the prayer") << "alt+p" << QStringList{"{where}: {prayer}"};
     QTest::newRow("Tab to the list") << "Tab" << QStringList{"...{set} combo box"};
     // The announcement's line stays on the display for Orca's flash time,
-    // then the list's line comes back, with the new set on it.
+    // then the list's line comes back, with the new set on it. The reference
+    // is as short as on the screen, where speech has it in words.
     QTest::newRow("Up on the closed list: the new set, then the list with it")
-        << "Up" << QStringList{"{set}: {mystery}", "...{set} combo box"};
+        << "Up"
+        << QStringList{"Joyful Mysteries: 1. The Annunciation (Lk 1:26-38; Is 7:10-15) Mary, you received",
+                       "...Joyful Mysteries combo box"};
 }
 
 void TestRealScreenReader::brailleFollowsTheBeads()
@@ -448,7 +451,6 @@ void TestRealScreenReader::brailleFollowsTheBeads()
         for (QString line : lines)
             expected << line.replace("{where}", where)
                             .replace("{prayer}", program->prayer().simplified())
-                            .replace("{mystery}", program->mystery().simplified())
                             .replace("{set}", set);
     };
     // The display shows an announcement from its start, and of a control's
@@ -511,6 +513,10 @@ void TestRealScreenReader::beginningAndEnd_data()
         << "alt+n" << ""
         << QStringList{"The devotion begins again. Sign of the Cross and Apostles' Creed, at the crucifix", "{prayer}"}
         << "The devotion begins again";
+    // A scripture reference is spoken in words, as the mystery box reads it.
+    QTest::newRow("Alt+N into the first decade: the reference in words")
+        << "alt+n" << "Glory Be, before decade 1" << QStringList{"Glory Be, before decade 1", "{prayer}\n\n{mystery}"}
+        << "1. The Agony in the Garden (Matthew, chapter 26, verses 36 to 40)";
 }
 
 void TestRealScreenReader::beginningAndEnd()

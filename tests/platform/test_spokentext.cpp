@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
+// Scripture references are spoken in words; everything else is left alone.
+#include "catalogue.h"
+#include "spokentext.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QtTest>
+
+class TestSpokenText : public QObject {
+    Q_OBJECT
+private slots:
+    void referencesInWords_data();
+    void referencesInWords();
+    void everyMeditationIsSpokenInWords();
+    void theWordsAreTheLanguages();
+};
+
+void TestSpokenText::referencesInWords_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("a range of verses") << "Lk 1:26-38" << "Luke, chapter 1, verses 26 to 38";
+    QTest::newRow("one verse") << "Mt 27:32" << "Matthew, chapter 27, verse 32";
+    QTest::newRow("a whole chapter") << "Ps 45" << "Psalms, chapter 45";
+    QTest::newRow("a numbered book") << "1 Pt 2:21-25" << "First Peter, chapter 2, verses 21 to 25";
+    QTest::newRow("a title with two")
+        << "1. The Annunciation (Lk 1:26-38; Is 7:10-15)\r\n\r\nMary, you received"
+        << "1. The Annunciation (Luke, chapter 1, verses 26 to 38; Isaiah, chapter 7, verses 10 to 15)\r\n\r\n"
+           "Mary, you received";
+    QTest::newRow("three, one a whole chapter")
+        << "(Lk 1:41-50; Ps 45; Gn 3:15)"
+        << "(Luke, chapter 1, verses 41 to 50; Psalms, chapter 45; Genesis, chapter 3, verse 15)";
+    QTest::newRow("a range with an en dash") << "Jn 20:19\u201331" << "John, chapter 20, verses 19 to 31";
+    QTest::newRow("a comma between chapter and verse") << "Acts 2,1-11" << "Acts, chapter 2, verses 1 to 11";
+    // Not references: a book's abbreviation needs a chapter after it, and
+    // stands as a word of its own.
+    QTest::newRow("a prayer") << "Hail Mary, full of grace, the Lord is with thee."
+                              << "Hail Mary, full of grace, the Lord is with thee.";
+    QTest::newRow("an abbreviation without a chapter") << "Is it Mt or Mk?" << "Is it Mt or Mk?";
+    QTest::newRow("inside a word") << "Kalk 3:4" << "Kalk 3:4";
+    QTest::newRow("a chapter that goes on") << "Lk 12a" << "Lk 12a";
+    QTest::newRow("a verse that goes on") << "Lk 1:26-38a" << "Lk 1:26-38a";
+    QTest::newRow("nothing") << "" << "";
+}
+
+void TestSpokenText::referencesInWords()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(platform::spokenText(shown), spoken);
+}
+
+namespace {
+
+struct Texts : prayers::Catalogue {
+    using Catalogue::MysteryText;
+    using Catalogue::PrayerText;
+};
+
+}  // namespace
+
+// No meditation keeps a reference for a screen reader to spell out, and no
+// prayer is changed.
+void TestSpokenText::everyMeditationIsSpokenInWords()
+{
+    Texts texts;
+    texts.buildCrlf();
+    texts.fillPrayerText();
+    texts.fillMysteryText();
+    const QRegularExpression leftOver(QStringLiteral("\\d[:,]\\d|\\b[A-Z][a-z]* \\d"));
+    int references = 0;
+    for (int set = 1; set <= 3; ++set)
+        for (int decade = 1; decade <= 5; ++decade) {
+            const QString shown = QString::fromStdString(texts.MysteryText[set][decade]);
+            const QString spoken = platform::spokenText(shown);
+            QVERIFY2(!leftOver.match(spoken).hasMatch(), qPrintable(spoken));
+            references += int(spoken.count(QStringLiteral(", chapter ")));
+            // Only the part in brackets on the first line changes.
+            QCOMPARE(spoken.section(QStringLiteral("\r\n"), 1), shown.section(QStringLiteral("\r\n"), 1));
+            QCOMPARE(spoken.section(QLatin1Char('('), 0, 0), shown.section(QLatin1Char('('), 0, 0));
+        }
+    // As many as the titles cite, counted by hand.
+    QCOMPARE(references, 26);
+    for (const std::string& prayer : texts.PrayerText)
+        QCOMPARE(platform::spokenText(QString::fromStdString(prayer)), QString::fromStdString(prayer));
+}
+
+namespace {
+
+// Spanish, as a translation of the program would give it.
+class Spanish : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        static const QHash<QString, QString> words{
+            {"Lk", "Lc"},
+            {"Luke", "Lucas"},
+            {"Ps", "Sal"},
+            {"Psalms", "Salmos"},
+            {"%1, chapter %2, verses %3 to %4", "%1, cap\u00edtulo %2, vers\u00edculos del %3 al %4"},
+            {"%1, chapter %2", "%1, cap\u00edtulo %2"},
+        };
+        return QLatin1String(context) == QLatin1String("Scripture") ? words.value(QString::fromUtf8(source))
+                                                                     : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+}  // namespace
+
+void TestSpokenText::theWordsAreTheLanguages()
+{
+    Spanish spanish;
+    QCoreApplication::installTranslator(&spanish);
+    QCOMPARE(platform::spokenText(QStringLiteral("(Lc 1,26-38; Sal 45)")),
+             QStringLiteral("(Lucas, cap\u00edtulo 1, vers\u00edculos del 26 al 38; Salmos, cap\u00edtulo 45)"));
+    // The English abbreviation is no longer one.
+    QCOMPARE(platform::spokenText(QStringLiteral("Lk 1:26-38")), QStringLiteral("Lk 1:26-38"));
+    QCoreApplication::removeTranslator(&spanish);
+    QCOMPARE(platform::spokenText(QStringLiteral("Lk 1:26-38")), QStringLiteral("Luke, chapter 1, verses 26 to 38"));
+}
+
+QTEST_GUILESS_MAIN(TestSpokenText)
+#include "test_spokentext.moc"

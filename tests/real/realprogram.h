@@ -33,6 +33,8 @@ public:
 
     bool isReady() const { return !display.isEmpty() && !busAddress.isEmpty() && managerReady; }
     bool hasWindowManager() const { return manager != WindowManager::none; }
+    // The environment of what runs on this display: in English, with no
+    // language chosen, and settings of this desktop's own, never the user's.
     QProcessEnvironment environment() const;
     // Runs a command on this display and returns its standard output.
     QByteArray run(const QString& program, const QStringList& arguments, int timeoutMs = 10000) const;
@@ -98,6 +100,10 @@ public:
     // instead of the test's.
     RealProgram(Desktop& desktop, const QProcessEnvironment& extra, const QString& program,
                 const QString& errorFile);
+    // The built program with these arguments; its standard error goes to
+    // errorFile if one is named.
+    RealProgram(Desktop& desktop, const QStringList& arguments, const QProcessEnvironment& extra = {},
+                const QString& errorFile = {});
     ~RealProgram();
 
     static QString builtProgram();
@@ -140,7 +146,7 @@ public:
     qint64 pid() const { return process.processId(); }
 
 private:
-    void start(const QProcessEnvironment& extra, const QString& program);
+    void start(const QProcessEnvironment& extra, const QString& program, const QStringList& arguments = {});
 
     Desktop& desktop;
     QProcess process;

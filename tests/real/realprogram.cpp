@@ -328,10 +328,10 @@ void RealProgram::focusWindow()
         QThread::msleep(50);
 }
 
-void RealProgram::click(QPoint inWindow)
+void RealProgram::click(QPoint inWindow, int button)
 {
     desktop.moveMouse(desktop.origin(window) + inWindow);
-    desktop.run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+    desktop.run(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)});
 }
 
 bool RealProgram::clickCloseBox()

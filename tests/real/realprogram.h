@@ -114,8 +114,9 @@ public:
     QString windowId() const { return window; }
     // Gives the main window the X focus again, as a click on it would.
     void focusWindow();
-    // Clicks the left mouse button at a point of the main window's client area.
-    void click(QPoint inWindow);
+    // Clicks a mouse button (1 the left, 3 the right) at a point of the main
+    // window's client area.
+    void click(QPoint inWindow, int button = 1);
     // Asks the window to close, as a click on a window manager's close box
     // does; false if the request could not be sent.
     bool clickCloseBox();

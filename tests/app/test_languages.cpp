@@ -103,6 +103,8 @@ private slots:
     void accessKeysAreUnique();
     void everyCharacterIsInItsFont_data();
     void everyCharacterIsInItsFont();
+    void helpListsTheKeys_data();
+    void helpListsTheKeys();
     void aChangeKeepsThePlace();
     void aChangeKeepsTheHint();
     void theMenuChoosesAndRemembers_data();
@@ -269,6 +271,37 @@ void TestLanguages::everyCharacterIsInItsFont()
     }
     missing += missingFrom(w->txtMystery->font(), w->tr(Beadora::IdleHint));
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
+
+void TestLanguages::helpListsTheKeys_data()
+{
+    everyLanguageLoads_data();
+}
+
+void TestLanguages::helpListsTheKeys()
+{
+    QFETCH(int, language);
+    const QString code = QString::fromLatin1(languages::All[size_t(language)].code);
+    QFile file(QStringLiteral(BEADORA_RESOURCES_DIR)
+               + (code == platform::English ? QStringLiteral("/VODURURE.HLP")
+                                            : QStringLiteral("/help/VODURURE.%1.HLP").arg(code)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(file.readAll());
+    QVERIFY(help.contains(QStringLiteral("<title>%1</title>").arg(QString::fromUtf8(languages::All[size_t(language)].helpTitle))));
+    platform::useLanguage(code);
+    auto w = loadWindow();
+    About about;
+    // Each button's key, in the row that names the button.
+    for (const QPushButton* button : w->findChildren<QPushButton*>()) {
+        const QString key = QKeySequence::mnemonic(button->text()).toString(QKeySequence::PortableText);
+        const QRegularExpression row(QStringLiteral("<tr><td>%1</td><td>%2")
+                                         .arg(QRegularExpression::escape(key),
+                                              QRegularExpression::escape(QString(button->text()).remove('&'))));
+        QVERIFY2(help.contains(row), qPrintable(row.pattern()));
+    }
+    const QString ok = QKeySequence::mnemonic(about.Command1->text()).toString(QKeySequence::PortableText);
+    // And OK's, in the sentence on the About window.
+    QVERIFY2(help.contains(ok + QStringLiteral(", ")), qPrintable(ok));
 }
 
 void TestLanguages::aChangeKeepsThePlace()

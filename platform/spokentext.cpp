@@ -7,32 +7,42 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace platform {
 
 namespace {
 
-// The books the meditations cite, by the abbreviation a meditation shows
-// and the name that is spoken, both in the current language.
-constexpr std::array<std::pair<const char*, const char*>, 12> Books{{
-    {QT_TRANSLATE_NOOP("Scripture", "Acts"), QT_TRANSLATE_NOOP("Scripture", "Acts")},
-    {QT_TRANSLATE_NOOP("Scripture", "Gal"), QT_TRANSLATE_NOOP("Scripture", "Galatians")},
-    {QT_TRANSLATE_NOOP("Scripture", "Gn"), QT_TRANSLATE_NOOP("Scripture", "Genesis")},
-    {QT_TRANSLATE_NOOP("Scripture", "Is"), QT_TRANSLATE_NOOP("Scripture", "Isaiah")},
-    {QT_TRANSLATE_NOOP("Scripture", "Jdt"), QT_TRANSLATE_NOOP("Scripture", "Judith")},
-    {QT_TRANSLATE_NOOP("Scripture", "Jn"), QT_TRANSLATE_NOOP("Scripture", "John")},
-    {QT_TRANSLATE_NOOP("Scripture", "Lk"), QT_TRANSLATE_NOOP("Scripture", "Luke")},
-    {QT_TRANSLATE_NOOP("Scripture", "Mk"), QT_TRANSLATE_NOOP("Scripture", "Mark")},
-    {QT_TRANSLATE_NOOP("Scripture", "Mt"), QT_TRANSLATE_NOOP("Scripture", "Matthew")},
-    {QT_TRANSLATE_NOOP("Scripture", "1 Pt"), QT_TRANSLATE_NOOP("Scripture", "First Peter")},
-    {QT_TRANSLATE_NOOP("Scripture", "Ps"), QT_TRANSLATE_NOOP("Scripture", "Psalms")},
-    {QT_TRANSLATE_NOOP("Scripture", "Rv"), QT_TRANSLATE_NOOP("Scripture", "Revelation")},
+// A text to translate, told apart from another of the same words.
+struct Text {
+    const char* source;
+    const char* disambiguation;
+};
+
+// The books the meditations cite: the abbreviation as the current language's
+// meditations show it, and the name that is spoken.
+struct Book {
+    Text abbreviation;
+    Text name;
+};
+
+constexpr std::array<Book, 12> Books{{
+    {QT_TRANSLATE_NOOP3("Scripture", "Acts", "abbreviation"), QT_TRANSLATE_NOOP3("Scripture", "Acts", "book")},
+    {QT_TRANSLATE_NOOP3("Scripture", "Gal", "abbreviation"), QT_TRANSLATE_NOOP3("Scripture", "Galatians", "book")},
+    {QT_TRANSLATE_NOOP3("Scripture", "Gn", "abbreviation"), QT_TRANSLATE_NOOP3("Scripture", "Genesis", "book")},
+    {QT_TRANSLATE_NOOP3("Scripture", "Is", "abbreviation"), QT_TRANSLATE_NOOP3("Scripture", "Isaiah", "book")},
+    {QT_TRANSLATE_NOOP3("Scripture", "Jdt", "abbreviation"), QT_TRANSLATE_NOOP3("Scripture", "Judith", "book")},
+    {QT_TRANSLATE_NOOP3("Scripture", "Jn", "abbreviation"), QT_TRANSLATE_NOOP3("Scripture", "John", "book")},
+    {QT_TRANSLATE_NOOP3("Scripture", "Lk", "abbreviation"), QT_TRANSLATE_NOOP3("Scripture", "Luke", "book")},
+    {QT_TRANSLATE_NOOP3("Scripture", "Mk", "abbreviation"), QT_TRANSLATE_NOOP3("Scripture", "Mark", "book")},
+    {QT_TRANSLATE_NOOP3("Scripture", "Mt", "abbreviation"), QT_TRANSLATE_NOOP3("Scripture", "Matthew", "book")},
+    {QT_TRANSLATE_NOOP3("Scripture", "1 Pt", "abbreviation"), QT_TRANSLATE_NOOP3("Scripture", "First Peter", "book")},
+    {QT_TRANSLATE_NOOP3("Scripture", "Ps", "abbreviation"), QT_TRANSLATE_NOOP3("Scripture", "Psalms", "book")},
+    {QT_TRANSLATE_NOOP3("Scripture", "Rv", "abbreviation"), QT_TRANSLATE_NOOP3("Scripture", "Revelation", "book")},
 }};
 
-QString translated(const char* text)
+QString translated(const Text& text)
 {
-    return QCoreApplication::translate("Scripture", text);
+    return QCoreApplication::translate("Scripture", text.source, text.disambiguation);
 }
 
 }  // namespace
@@ -41,8 +51,8 @@ QString spokenText(const QString& shown)
 {
     // The longest abbreviation first, so that none stops short inside another.
     QStringList abbreviations;
-    for (const auto& [abbreviation, name] : Books)
-        abbreviations << QRegularExpression::escape(translated(abbreviation));
+    for (const Book& book : Books)
+        abbreviations << QRegularExpression::escape(translated(book.abbreviation));
     std::sort(abbreviations.begin(), abbreviations.end(),
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
     // A book, a chapter, and perhaps a verse or a range of verses; the chapter
@@ -60,10 +70,10 @@ QString spokenText(const QString& shown)
     qsizetype from = 0;
     for (QRegularExpressionMatchIterator found = reference.globalMatch(shown); found.hasNext();) {
         const QRegularExpressionMatch match = found.next();
-        const auto book = std::find_if(Books.begin(), Books.end(), [&](const auto& entry) {
-            return translated(entry.first) == match.captured(1);
+        const auto book = std::find_if(Books.begin(), Books.end(), [&](const Book& entry) {
+            return translated(entry.abbreviation) == match.captured(1);
         });
-        const QString name = translated(book->second);
+        const QString name = translated(book->name);
         QString words;
         if (match.hasCaptured(4))
             words = QCoreApplication::translate("Scripture", "%1, chapter %2, verses %3 to %4")

@@ -62,6 +62,10 @@
         <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
         <translation>Die Hilfeanzeige „winhelp“ konnte nicht gestartet werden. Sie gehört nach %1 oder in den Suchpfad (PATH).</translation>
     </message>
+    <message>
+        <source>The devotion begins again.</source>
+        <translation>Der Rosenkranz beginnt von vorn.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -238,6 +242,141 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>Scripture</name>
+    <message>
+        <source>Acts</source>
+        <comment>abbreviation</comment>
+        <translation>Acts</translation>
+    </message>
+    <message>
+        <source>Acts</source>
+        <comment>book</comment>
+        <translation>Apostelgeschichte</translation>
+    </message>
+    <message>
+        <source>Gal</source>
+        <comment>abbreviation</comment>
+        <translation>Gal</translation>
+    </message>
+    <message>
+        <source>Galatians</source>
+        <comment>book</comment>
+        <translation>Galaterbrief</translation>
+    </message>
+    <message>
+        <source>Gn</source>
+        <comment>abbreviation</comment>
+        <translation>Gn</translation>
+    </message>
+    <message>
+        <source>Genesis</source>
+        <comment>book</comment>
+        <translation>Genesis</translation>
+    </message>
+    <message>
+        <source>Is</source>
+        <comment>abbreviation</comment>
+        <translation>Is</translation>
+    </message>
+    <message>
+        <source>Isaiah</source>
+        <comment>book</comment>
+        <translation>Jesaja</translation>
+    </message>
+    <message>
+        <source>Jdt</source>
+        <comment>abbreviation</comment>
+        <translation>Jdt</translation>
+    </message>
+    <message>
+        <source>Judith</source>
+        <comment>book</comment>
+        <translation>Judit</translation>
+    </message>
+    <message>
+        <source>Jn</source>
+        <comment>abbreviation</comment>
+        <translation>Jn</translation>
+    </message>
+    <message>
+        <source>John</source>
+        <comment>book</comment>
+        <translation>Johannes</translation>
+    </message>
+    <message>
+        <source>Lk</source>
+        <comment>abbreviation</comment>
+        <translation>Lk</translation>
+    </message>
+    <message>
+        <source>Luke</source>
+        <comment>book</comment>
+        <translation>Lukas</translation>
+    </message>
+    <message>
+        <source>Mk</source>
+        <comment>abbreviation</comment>
+        <translation>Mk</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <comment>book</comment>
+        <translation>Markus</translation>
+    </message>
+    <message>
+        <source>Mt</source>
+        <comment>abbreviation</comment>
+        <translation>Mt</translation>
+    </message>
+    <message>
+        <source>Matthew</source>
+        <comment>book</comment>
+        <translation>Matthäus</translation>
+    </message>
+    <message>
+        <source>1 Pt</source>
+        <comment>abbreviation</comment>
+        <translation>1 Pt</translation>
+    </message>
+    <message>
+        <source>First Peter</source>
+        <comment>book</comment>
+        <translation>Erster Petrusbrief</translation>
+    </message>
+    <message>
+        <source>Ps</source>
+        <comment>abbreviation</comment>
+        <translation>Ps</translation>
+    </message>
+    <message>
+        <source>Psalms</source>
+        <comment>book</comment>
+        <translation>Psalmen</translation>
+    </message>
+    <message>
+        <source>Rv</source>
+        <comment>abbreviation</comment>
+        <translation>Rv</translation>
+    </message>
+    <message>
+        <source>Revelation</source>
+        <comment>book</comment>
+        <translation>Offenbarung</translation>
+    </message>
+    <message>
+        <source>%1, chapter %2, verses %3 to %4</source>
+        <translation>%1, Kapitel %2, Verse %3 bis %4</translation>
+    </message>
+    <message>
+        <source>%1, chapter %2, verse %3</source>
+        <translation>%1, Kapitel %2, Vers %3</translation>
+    </message>
+    <message>
+        <source>%1, chapter %2</source>
+        <translation>%1, Kapitel %2</translation>
     </message>
 </context>
 </TS>

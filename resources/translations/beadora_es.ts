@@ -62,6 +62,10 @@
         <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
         <translation>No se pudo iniciar el visor de ayuda «winhelp». Debe estar en %1 o en el PATH.</translation>
     </message>
+    <message>
+        <source>The devotion begins again.</source>
+        <translation>El rosario vuelve a empezar.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -238,6 +242,141 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>Scripture</name>
+    <message>
+        <source>Acts</source>
+        <comment>abbreviation</comment>
+        <translation>Acts</translation>
+    </message>
+    <message>
+        <source>Acts</source>
+        <comment>book</comment>
+        <translation>Hechos de los Apóstoles</translation>
+    </message>
+    <message>
+        <source>Gal</source>
+        <comment>abbreviation</comment>
+        <translation>Gal</translation>
+    </message>
+    <message>
+        <source>Galatians</source>
+        <comment>book</comment>
+        <translation>Gálatas</translation>
+    </message>
+    <message>
+        <source>Gn</source>
+        <comment>abbreviation</comment>
+        <translation>Gn</translation>
+    </message>
+    <message>
+        <source>Genesis</source>
+        <comment>book</comment>
+        <translation>Génesis</translation>
+    </message>
+    <message>
+        <source>Is</source>
+        <comment>abbreviation</comment>
+        <translation>Is</translation>
+    </message>
+    <message>
+        <source>Isaiah</source>
+        <comment>book</comment>
+        <translation>Isaías</translation>
+    </message>
+    <message>
+        <source>Jdt</source>
+        <comment>abbreviation</comment>
+        <translation>Jdt</translation>
+    </message>
+    <message>
+        <source>Judith</source>
+        <comment>book</comment>
+        <translation>Judit</translation>
+    </message>
+    <message>
+        <source>Jn</source>
+        <comment>abbreviation</comment>
+        <translation>Jn</translation>
+    </message>
+    <message>
+        <source>John</source>
+        <comment>book</comment>
+        <translation>Juan</translation>
+    </message>
+    <message>
+        <source>Lk</source>
+        <comment>abbreviation</comment>
+        <translation>Lk</translation>
+    </message>
+    <message>
+        <source>Luke</source>
+        <comment>book</comment>
+        <translation>Lucas</translation>
+    </message>
+    <message>
+        <source>Mk</source>
+        <comment>abbreviation</comment>
+        <translation>Mk</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <comment>book</comment>
+        <translation>Marcos</translation>
+    </message>
+    <message>
+        <source>Mt</source>
+        <comment>abbreviation</comment>
+        <translation>Mt</translation>
+    </message>
+    <message>
+        <source>Matthew</source>
+        <comment>book</comment>
+        <translation>Mateo</translation>
+    </message>
+    <message>
+        <source>1 Pt</source>
+        <comment>abbreviation</comment>
+        <translation>1 Pt</translation>
+    </message>
+    <message>
+        <source>First Peter</source>
+        <comment>book</comment>
+        <translation>Primera carta de Pedro</translation>
+    </message>
+    <message>
+        <source>Ps</source>
+        <comment>abbreviation</comment>
+        <translation>Ps</translation>
+    </message>
+    <message>
+        <source>Psalms</source>
+        <comment>book</comment>
+        <translation>Salmos</translation>
+    </message>
+    <message>
+        <source>Rv</source>
+        <comment>abbreviation</comment>
+        <translation>Rv</translation>
+    </message>
+    <message>
+        <source>Revelation</source>
+        <comment>book</comment>
+        <translation>Apocalipsis</translation>
+    </message>
+    <message>
+        <source>%1, chapter %2, verses %3 to %4</source>
+        <translation>%1, capítulo %2, versículos %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1, chapter %2, verse %3</source>
+        <translation>%1, capítulo %2, versículo %3</translation>
+    </message>
+    <message>
+        <source>%1, chapter %2</source>
+        <translation>%1, capítulo %2</translation>
     </message>
 </context>
 </TS>

@@ -62,6 +62,10 @@
         <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
         <translation>Le visualiseur d’aide «&#xa0;winhelp&#xa0;» n’a pas pu être lancé. Il doit se trouver dans %1 ou dans le PATH.</translation>
     </message>
+    <message>
+        <source>The devotion begins again.</source>
+        <translation>Le chapelet recommence.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -238,6 +242,141 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>Scripture</name>
+    <message>
+        <source>Acts</source>
+        <comment>abbreviation</comment>
+        <translation>Acts</translation>
+    </message>
+    <message>
+        <source>Acts</source>
+        <comment>book</comment>
+        <translation>Actes des Apôtres</translation>
+    </message>
+    <message>
+        <source>Gal</source>
+        <comment>abbreviation</comment>
+        <translation>Gal</translation>
+    </message>
+    <message>
+        <source>Galatians</source>
+        <comment>book</comment>
+        <translation>Épître aux Galates</translation>
+    </message>
+    <message>
+        <source>Gn</source>
+        <comment>abbreviation</comment>
+        <translation>Gn</translation>
+    </message>
+    <message>
+        <source>Genesis</source>
+        <comment>book</comment>
+        <translation>Genèse</translation>
+    </message>
+    <message>
+        <source>Is</source>
+        <comment>abbreviation</comment>
+        <translation>Is</translation>
+    </message>
+    <message>
+        <source>Isaiah</source>
+        <comment>book</comment>
+        <translation>Isaïe</translation>
+    </message>
+    <message>
+        <source>Jdt</source>
+        <comment>abbreviation</comment>
+        <translation>Jdt</translation>
+    </message>
+    <message>
+        <source>Judith</source>
+        <comment>book</comment>
+        <translation>Judith</translation>
+    </message>
+    <message>
+        <source>Jn</source>
+        <comment>abbreviation</comment>
+        <translation>Jn</translation>
+    </message>
+    <message>
+        <source>John</source>
+        <comment>book</comment>
+        <translation>Jean</translation>
+    </message>
+    <message>
+        <source>Lk</source>
+        <comment>abbreviation</comment>
+        <translation>Lk</translation>
+    </message>
+    <message>
+        <source>Luke</source>
+        <comment>book</comment>
+        <translation>Luc</translation>
+    </message>
+    <message>
+        <source>Mk</source>
+        <comment>abbreviation</comment>
+        <translation>Mk</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <comment>book</comment>
+        <translation>Marc</translation>
+    </message>
+    <message>
+        <source>Mt</source>
+        <comment>abbreviation</comment>
+        <translation>Mt</translation>
+    </message>
+    <message>
+        <source>Matthew</source>
+        <comment>book</comment>
+        <translation>Matthieu</translation>
+    </message>
+    <message>
+        <source>1 Pt</source>
+        <comment>abbreviation</comment>
+        <translation>1 Pt</translation>
+    </message>
+    <message>
+        <source>First Peter</source>
+        <comment>book</comment>
+        <translation>Première épître de Pierre</translation>
+    </message>
+    <message>
+        <source>Ps</source>
+        <comment>abbreviation</comment>
+        <translation>Ps</translation>
+    </message>
+    <message>
+        <source>Psalms</source>
+        <comment>book</comment>
+        <translation>Psaumes</translation>
+    </message>
+    <message>
+        <source>Rv</source>
+        <comment>abbreviation</comment>
+        <translation>Rv</translation>
+    </message>
+    <message>
+        <source>Revelation</source>
+        <comment>book</comment>
+        <translation>Apocalypse</translation>
+    </message>
+    <message>
+        <source>%1, chapter %2, verses %3 to %4</source>
+        <translation>%1, chapitre %2, versets %3 à %4</translation>
+    </message>
+    <message>
+        <source>%1, chapter %2, verse %3</source>
+        <translation>%1, chapitre %2, verset %3</translation>
+    </message>
+    <message>
+        <source>%1, chapter %2</source>
+        <translation>%1, chapitre %2</translation>
     </message>
 </context>
 </TS>

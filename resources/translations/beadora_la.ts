@@ -62,6 +62,10 @@
         <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
         <translation>Inspector auxilii «winhelp» incipi non potuit. In %1 aut in PATH esse debet.</translation>
     </message>
+    <message>
+        <source>The devotion begins again.</source>
+        <translation>Rosarium denuo incipit.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -237,6 +241,141 @@ NULLA EST CAUTIO, quatenus lex sinit.
     <message>
         <source>Help</source>
         <translation>Auxilium</translation>
+    </message>
+</context>
+<context>
+    <name>Scripture</name>
+    <message>
+        <source>Acts</source>
+        <comment>abbreviation</comment>
+        <translation>Acts</translation>
+    </message>
+    <message>
+        <source>Acts</source>
+        <comment>book</comment>
+        <translation>Actus Apostolorum</translation>
+    </message>
+    <message>
+        <source>Gal</source>
+        <comment>abbreviation</comment>
+        <translation>Gal</translation>
+    </message>
+    <message>
+        <source>Galatians</source>
+        <comment>book</comment>
+        <translation>Epistula ad Galatas</translation>
+    </message>
+    <message>
+        <source>Gn</source>
+        <comment>abbreviation</comment>
+        <translation>Gn</translation>
+    </message>
+    <message>
+        <source>Genesis</source>
+        <comment>book</comment>
+        <translation>Genesis</translation>
+    </message>
+    <message>
+        <source>Is</source>
+        <comment>abbreviation</comment>
+        <translation>Is</translation>
+    </message>
+    <message>
+        <source>Isaiah</source>
+        <comment>book</comment>
+        <translation>Isaias</translation>
+    </message>
+    <message>
+        <source>Jdt</source>
+        <comment>abbreviation</comment>
+        <translation>Jdt</translation>
+    </message>
+    <message>
+        <source>Judith</source>
+        <comment>book</comment>
+        <translation>Iudith</translation>
+    </message>
+    <message>
+        <source>Jn</source>
+        <comment>abbreviation</comment>
+        <translation>Jn</translation>
+    </message>
+    <message>
+        <source>John</source>
+        <comment>book</comment>
+        <translation>Ioannes</translation>
+    </message>
+    <message>
+        <source>Lk</source>
+        <comment>abbreviation</comment>
+        <translation>Lk</translation>
+    </message>
+    <message>
+        <source>Luke</source>
+        <comment>book</comment>
+        <translation>Lucas</translation>
+    </message>
+    <message>
+        <source>Mk</source>
+        <comment>abbreviation</comment>
+        <translation>Mk</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <comment>book</comment>
+        <translation>Marcus</translation>
+    </message>
+    <message>
+        <source>Mt</source>
+        <comment>abbreviation</comment>
+        <translation>Mt</translation>
+    </message>
+    <message>
+        <source>Matthew</source>
+        <comment>book</comment>
+        <translation>Matthaeus</translation>
+    </message>
+    <message>
+        <source>1 Pt</source>
+        <comment>abbreviation</comment>
+        <translation>1 Pt</translation>
+    </message>
+    <message>
+        <source>First Peter</source>
+        <comment>book</comment>
+        <translation>Epistula Petri prima</translation>
+    </message>
+    <message>
+        <source>Ps</source>
+        <comment>abbreviation</comment>
+        <translation>Ps</translation>
+    </message>
+    <message>
+        <source>Psalms</source>
+        <comment>book</comment>
+        <translation>Psalmi</translation>
+    </message>
+    <message>
+        <source>Rv</source>
+        <comment>abbreviation</comment>
+        <translation>Rv</translation>
+    </message>
+    <message>
+        <source>Revelation</source>
+        <comment>book</comment>
+        <translation>Apocalypsis</translation>
+    </message>
+    <message>
+        <source>%1, chapter %2, verses %3 to %4</source>
+        <translation>%1, capitulum %2, versus %3 ad %4</translation>
+    </message>
+    <message>
+        <source>%1, chapter %2, verse %3</source>
+        <translation>%1, capitulum %2, versus %3</translation>
+    </message>
+    <message>
+        <source>%1, chapter %2</source>
+        <translation>%1, capitulum %2</translation>
     </message>
 </context>
 </TS>

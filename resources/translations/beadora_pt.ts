@@ -62,6 +62,10 @@
         <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
         <translation>Não foi possível iniciar o visualizador de ajuda “winhelp”. Ele deve estar em %1 ou no PATH.</translation>
     </message>
+    <message>
+        <source>The devotion begins again.</source>
+        <translation>O terço recomeça.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -237,6 +241,141 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>Help</source>
         <translation>Ajuda</translation>
+    </message>
+</context>
+<context>
+    <name>Scripture</name>
+    <message>
+        <source>Acts</source>
+        <comment>abbreviation</comment>
+        <translation>Acts</translation>
+    </message>
+    <message>
+        <source>Acts</source>
+        <comment>book</comment>
+        <translation>Atos dos Apóstolos</translation>
+    </message>
+    <message>
+        <source>Gal</source>
+        <comment>abbreviation</comment>
+        <translation>Gal</translation>
+    </message>
+    <message>
+        <source>Galatians</source>
+        <comment>book</comment>
+        <translation>Gálatas</translation>
+    </message>
+    <message>
+        <source>Gn</source>
+        <comment>abbreviation</comment>
+        <translation>Gn</translation>
+    </message>
+    <message>
+        <source>Genesis</source>
+        <comment>book</comment>
+        <translation>Gênesis</translation>
+    </message>
+    <message>
+        <source>Is</source>
+        <comment>abbreviation</comment>
+        <translation>Is</translation>
+    </message>
+    <message>
+        <source>Isaiah</source>
+        <comment>book</comment>
+        <translation>Isaías</translation>
+    </message>
+    <message>
+        <source>Jdt</source>
+        <comment>abbreviation</comment>
+        <translation>Jdt</translation>
+    </message>
+    <message>
+        <source>Judith</source>
+        <comment>book</comment>
+        <translation>Judite</translation>
+    </message>
+    <message>
+        <source>Jn</source>
+        <comment>abbreviation</comment>
+        <translation>Jn</translation>
+    </message>
+    <message>
+        <source>John</source>
+        <comment>book</comment>
+        <translation>João</translation>
+    </message>
+    <message>
+        <source>Lk</source>
+        <comment>abbreviation</comment>
+        <translation>Lk</translation>
+    </message>
+    <message>
+        <source>Luke</source>
+        <comment>book</comment>
+        <translation>Lucas</translation>
+    </message>
+    <message>
+        <source>Mk</source>
+        <comment>abbreviation</comment>
+        <translation>Mk</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <comment>book</comment>
+        <translation>Marcos</translation>
+    </message>
+    <message>
+        <source>Mt</source>
+        <comment>abbreviation</comment>
+        <translation>Mt</translation>
+    </message>
+    <message>
+        <source>Matthew</source>
+        <comment>book</comment>
+        <translation>Mateus</translation>
+    </message>
+    <message>
+        <source>1 Pt</source>
+        <comment>abbreviation</comment>
+        <translation>1 Pt</translation>
+    </message>
+    <message>
+        <source>First Peter</source>
+        <comment>book</comment>
+        <translation>Primeira carta de Pedro</translation>
+    </message>
+    <message>
+        <source>Ps</source>
+        <comment>abbreviation</comment>
+        <translation>Ps</translation>
+    </message>
+    <message>
+        <source>Psalms</source>
+        <comment>book</comment>
+        <translation>Salmos</translation>
+    </message>
+    <message>
+        <source>Rv</source>
+        <comment>abbreviation</comment>
+        <translation>Rv</translation>
+    </message>
+    <message>
+        <source>Revelation</source>
+        <comment>book</comment>
+        <translation>Apocalipse</translation>
+    </message>
+    <message>
+        <source>%1, chapter %2, verses %3 to %4</source>
+        <translation>%1, capítulo %2, versículos %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1, chapter %2, verse %3</source>
+        <translation>%1, capítulo %2, versículo %3</translation>
+    </message>
+    <message>
+        <source>%1, chapter %2</source>
+        <translation>%1, capítulo %2</translation>
     </message>
 </context>
 </TS>

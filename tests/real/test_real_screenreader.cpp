@@ -408,6 +408,7 @@ void TestRealScreenReader::positionIsSpokenInTheProgramsLanguage()
     QVERIFY(found);
     spanish.key("Escape");
     QCOMPARE(spanish.waitForExit(), 0);
+}
 
 namespace {
 

@@ -25,18 +25,17 @@ struct Texts : prayers::Catalogue {
         platform::useLanguage(code);
         buildCrlf();
         fillPrayerText();
+        for (const std::string& name : mysterySetNames())
+            setNames << QString::fromStdString(name);
     }
     QString prayer(int index) const
     {
         return QString::fromStdString(PrayerText[size_t(index)]).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
-    static QStringList sets()
-    {
-        QStringList names;
-        for (const std::string& name : mysterySetNames())
-            names << QString::fromStdString(name);
-        return names;
-    }
+    QStringList sets() const { return setNames; }
+
+private:
+    QStringList setNames;
 };
 
 const languages::Expected& expected(const QString& code)
@@ -169,7 +168,7 @@ void TestRealLanguages::speaksItsLanguage()
                          QString::fromUtf8(shown.exit)};
     captions.sort();
     QCOMPARE(buttons, captions);
-    QCOMPARE(namesOf(program, "list item"), Texts::sets());
+    QCOMPARE(namesOf(program, "list item"), texts.sets());
     QCOMPARE(program.prayer(), texts.prayer(0));
 
     // The first step, with that language's key.
@@ -220,7 +219,7 @@ void TestRealLanguages::theMenuChangesAtOnceAndIsRemembered()
         // Deutsch, by its access key.
         program.key("d");
         QVERIFY(program.waitFor([](RealProgram& p) { return frameName(p) == "Beadora für Windows, v.5.0"; }));
-        QCOMPARE(namesOf(program, "list item"), Texts::sets());
+        QCOMPARE(namesOf(program, "list item"), german.sets());
         // The same step, now in German, and the step not counted as a move:
         // the next one goes on from there.
         QCOMPARE(position(program), QStringLiteral("Eröffnungsgebete, Vaterunser"));

@@ -3,6 +3,7 @@
 #include "beadora.h"
 
 #include "announce.h"
+#include "companion.h"
 #include "language.h"
 #include "picturesurface.h"
 #include "settings.h"
@@ -78,6 +79,7 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     setFont(platform::fontAt96Dpi(WindowFont, WindowFontPoints));
     const QFont controlFont = platform::fontAt96Dpi(ControlFont, ControlFontPoints);
 
+    helpViewer = new platform::CompanionProgram(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(IdleHintInterval);
@@ -272,7 +274,7 @@ void Beadora::btnHelp_Click()
 {
     const QString helpFile = platform::programDirectory() + QLatin1Char('/') + helpFileName();
     const QString viewer = platform::findProgram(QStringLiteral("winhelp"));
-    if (viewer.isEmpty() || !platform::startProgram(viewer, {helpFile}))
+    if (viewer.isEmpty() || !helpViewer->showOrStart(viewer, {helpFile}))
         platform::showMessage(this, windowTitle(),
                               tr("The help viewer \"winhelp\" could not be started. It belongs in %1 or on the "
                                  "PATH.")
@@ -289,6 +291,9 @@ void Beadora::btnAbout_Click()
 void Beadora::btnExit_Click()
 {
     ending = true;
+    // The viewer goes first: the keyboard and a screen reader would land in
+    // it as the window closes.
+    helpViewer->end();
     platform::endProgram();
 }
 

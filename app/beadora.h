@@ -15,6 +15,9 @@
 #include <QPointer>
 
 class PictureSurface;
+namespace platform {
+class CompanionProgram;
+}
 class QMenu;
 class QTimer;
 
@@ -91,6 +94,8 @@ private:
     void chooseLanguage(const QString& code);
 
     QPointer<About> about;
+    // The help viewer, one at a time, which ends with the program.
+    platform::CompanionProgram* helpViewer;
     // Built when first opened.
     QMenu* choices = nullptr;
     bool ending = false;

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QStringView>
 
 #include <vector>
@@ -104,6 +106,12 @@ HelpViewer::HelpViewer()
 {
     setReadOnly(true);
     setOpenLinks(false);
+    // A caret to read by, as a screen reader reads what it passes: the
+    // arrows move it by character and line, with Ctrl by word, Ctrl+Home and
+    // Ctrl+End to either end; Tab goes from link to link.
+    setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
     resize(640, 480);
 }
 

@@ -3,6 +3,7 @@
 // winhelp: shows the help file named as its one argument. The exit status is
 // 1 when there was none to show.
 #include "viewercommandline.h"
+#include "companion.h"
 #include "display.h"
 #include "helpviewer.h"
 #include "language.h"
@@ -30,6 +31,8 @@ int main(int argc, char* argv[])
     // The viewer belongs to the program: the desktop shows it under the
     // program's name and icon.
     platform::nameForDesktop(&viewer, QStringLiteral("io.github.beadora.Beadora"));
+    // Help pressed again in the program brings this viewer back.
+    platform::comeForwardWhenAsked(&viewer);
     viewer.show();
     viewer.raise();
     viewer.activateWindow();

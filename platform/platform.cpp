@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
-#include <QProcess>
 #include <QProxyStyle>
 #include <QStandardPaths>
 #include <QStyleOption>
@@ -287,11 +286,6 @@ void endProgram()
 QString programDirectory()
 {
     return QCoreApplication::applicationDirPath();
-}
-
-bool startProgram(const QString& program, const QStringList& arguments)
-{
-    return QProcess::startDetached(program, arguments);
 }
 
 QString findProgram(const QString& name)

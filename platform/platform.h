@@ -95,11 +95,6 @@ void endProgram();
 // The directory that holds the program's executable, without a trailing "/".
 QString programDirectory();
 
-// Starts a program as a separate process that is not waited for. The
-// arguments are handed over as they are, with no shell in between. Returns
-// false when the program could not be started.
-bool startProgram(const QString& program, const QStringList& arguments);
-
 // Looks a program up in the program directory first, then on PATH; empty
 // when it is found in neither.
 QString findProgram(const QString& name);

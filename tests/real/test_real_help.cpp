@@ -56,13 +56,13 @@ void TestRealHelp::viewerShowsTheHelpFile()
     QVERIFY(program.waitForWindow());
     program.key("alt+h");
     QVERIFY(program.waitFor([&](RealProgram&) { return !desktop.windowsNamed("Beadora Help").isEmpty(); }));
-    // The program goes on; Exit leaves the viewer to the user.
+    // The program goes on; Exit ends the viewer with it.
     program.focusWindow();
     program.key("alt+n");
     QVERIFY(program.waitFor([](RealProgram& p) { return showsLabel(p, "Our Father, who art in heaven"); }));
     program.key("Escape");
     QCOMPARE(program.waitForExit(), 0);
-    QVERIFY(!desktop.windowsNamed("Beadora Help").isEmpty());
+    QVERIFY(desktop.windowsNamed("Beadora Help").isEmpty());
 }
 
 void TestRealHelp::oneArgumentWhateverTheDirectory_data()

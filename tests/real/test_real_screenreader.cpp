@@ -153,6 +153,7 @@ private slots:
     void everyStepIsHeard();
     void windowsAreAFrameAndADialog();
     void helpIsReadWithSayAll();
+    void helpIsReadByTheCaret();
     void positionIsSpokenInTheProgramsLanguage();
     void brailleFollowsTheBeads_data();
     void brailleFollowsTheBeads();
@@ -381,6 +382,56 @@ void TestRealScreenReader::helpIsReadWithSayAll()
         return reader->logSince(mark).contains(
             "DEFAULT SAY ALL: [label | Beadora Help] 'Beadora leads you through the five decades of the chaplet");
     }));
+}
+
+namespace {
+
+// The help's words, one blank between each two, as a screen reader reads
+// them from the viewer.
+QString helpWords()
+{
+    QString text = readTextFile(QFileInfo(RealProgram::builtProgram()).absolutePath() + "/VODURURE.HLP");
+    text.remove(QRegularExpression("<head>.*</head>", QRegularExpression::DotMatchesEverythingOption));
+    text.replace(QRegularExpression("<[^>]*>"), " ");
+    text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
+    return text.simplified();
+}
+
+}  // namespace
+
+void TestRealScreenReader::helpIsReadByTheCaret()
+{
+    // The viewer has the keyboard from the test before, reading with Say
+    // All. A key stops it, leaving the caret where it stopped.
+    qint64 mark = reader->mark();
+    program->key("Control_L");
+    QVERIFY(reader->waitFor([&] { return timesMentioned(reader->spokenSince(mark), "left control") > 0; }));
+
+    // Down moves the caret a line, and Orca reads the line; the next Down
+    // reads the line that follows it in the help.
+    const QString words = helpWords();
+    const auto lineAfterDown = [&](const QString& before) {
+        const qint64 from = reader->mark();
+        program->key("Down");
+        QString line;
+        reader->waitFor([&] {
+            for (const QString& s : reader->spokenSince(from))
+                if (s.simplified().size() > 1 && words.contains(s.simplified())
+                    && (before.isEmpty() || words.contains(before + ' ' + s.simplified())))
+                    line = s.simplified();
+            return !line.isEmpty();
+        });
+        if (line.isEmpty())
+            qWarning() << "heard:" << reader->spokenSince(from) << "\nafter:" << before;
+        return line;
+    };
+    const QString first = lineAfterDown({});
+    QVERIFY(!first.isEmpty());
+    QVERIFY(!lineAfterDown(first).isEmpty());
+
+    // Esc closes the viewer.
+    program->key("Escape");
+    QVERIFY(program->waitFor([&](RealProgram&) { return desktop->windowsNamed("Beadora Help").isEmpty(); }));
 }
 
 void TestRealScreenReader::positionIsSpokenInTheProgramsLanguage()

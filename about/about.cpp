@@ -3,10 +3,12 @@
 #include "about.h"
 
 #include "picture.h"
+#include "zoom.h"
 
 #include <QEvent>
 #include <QFile>
 #include <QFont>
+#include <QPixmap>
 
 About::About() : platform::Window(platform::Window::Kind::Dialog)
 {
@@ -28,8 +30,8 @@ About::About() : platform::Window(platform::Window::Kind::Dialog)
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFile builtIn(QStringLiteral(":/picture/me1.bmp"));
     builtIn.open(QIODevice::ReadOnly);
-    if (const auto picture = about::decodePicture(builtIn.readAll()).picture)
-        about::setImageBoxPicture(Image1, *picture);
+    if (const auto builtInPicture = about::decodePicture(builtIn.readAll()).picture)
+        showPicture(*builtInPicture);
 
     Label1 = new platform::DisplayLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -37,6 +39,7 @@ About::About() : platform::Window(platform::Window::Kind::Dialog)
 
     setGeometry(67, 103, 487, 233);
     Command1->setFocus();
+    platform::addZoomKeys(this, [this](int step) { emit zoomAsked(step); });
     Form_Load();
 }
 
@@ -49,7 +52,7 @@ void About::Form_Load()
     const QString path = platform::programDirectory() + QStringLiteral("/me1.bmp");
     const about::LoadedPicture loaded = about::loadPicture(path);
     if (loaded.picture)
-        about::setImageBoxPicture(Image1, *loaded.picture);
+        showPicture(*loaded.picture);
     else
         qWarning("The About picture %s %s; the built-in picture is shown.", qPrintable(path),
                  qPrintable(loaded.problem));
@@ -81,6 +84,30 @@ void About::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         showTexts();
     platform::Window::changeEvent(event);
+}
+
+void About::showPicture(const QImage& shown)
+{
+    picture = shown;
+    about::setImageBoxPicture(Image1, picture);
+}
+
+void About::setZoom(double zoom)
+{
+    platform::zoomWindow(this, platform::fittingZoom(this, zoom));
+    if (picture.isNull())
+        return;
+    if (Image1->size() == picture.size()) {
+        Image1->setPixmap(QPixmap::fromImage(picture));
+        return;
+    }
+    // The picture's pixels grow into squares, as at a larger scale of the
+    // screen; a picture has no finer drawing to show.
+    const qreal dpr = Image1->devicePixelRatioF();
+    QPixmap enlarged = QPixmap::fromImage(
+        picture.scaled(Image1->size() * dpr, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    enlarged.setDevicePixelRatio(dpr);
+    Image1->setPixmap(enlarged);
 }
 
 void About::Command1_Click()

@@ -7,6 +7,7 @@
 #include "platform.h"
 #include "window.h"
 
+#include <QImage>
 #include <QLabel>
 
 class About : public platform::Window {
@@ -19,6 +20,17 @@ public:
     void Form_Load();
     void Command1_Click();
 
+    // Lays the window out at the zoom, as much of it as fits the screen: the
+    // text and the button larger, the picture enlarged with it.
+    void setZoom(double zoom);
+
+signals:
+    // Ctrl+plus (+1), Ctrl+minus (-1) or Ctrl+0 (0): the program's zoom is
+    // the main window's and About's alike.
+    void zoomAsked(int step);
+
+public:
+
     platform::CommandButton* Command1;
     QLabel* Image1;
     platform::DisplayLabel* Label1;
@@ -29,4 +41,8 @@ protected:
 private:
     // The title, the button and the text, in the language in use.
     void showTexts();
+    void showPicture(const QImage& shown);
+
+    // At its own size, as loaded.
+    QImage picture;
 };

@@ -7,6 +7,7 @@
 #include "language.h"
 #include "picturesurface.h"
 #include "settings.h"
+#include "zoom.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -18,6 +19,9 @@
 #include <QPixmap>
 #include <QShortcut>
 #include <QTimer>
+
+#include <cmath>
+#include <utility>
 
 const char* const Beadora::IdleHint = QT_TRANSLATE_NOOP(
     "Beadora",
@@ -132,6 +136,7 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
         showChoices(at->mapToGlobal(at->rect().center()));
     });
     cmbMystery->setContextMenuPolicy(Qt::NoContextMenu);
+    platform::addZoomKeys(this, [this](int step) { zoomBy(step); });
 
     connect(btnNext, &QPushButton::clicked, this, &Beadora::btnNext_Click);
     connect(btnPrevious, &QPushButton::clicked, this, &Beadora::btnPrevious_Click);
@@ -283,8 +288,11 @@ void Beadora::btnHelp_Click()
 
 void Beadora::btnAbout_Click()
 {
-    if (!about)
+    if (!about) {
         about = new About();
+        connect(about, &About::zoomAsked, this, &Beadora::zoomBy);
+        about->setZoom(platform::zoomOf(this));
+    }
     platform::showWindow(about);
 }
 
@@ -378,7 +386,87 @@ void Beadora::showChoices(const QPoint& onScreen)
     for (QAction* item : choices->actions())
         if (item->isCheckable())
             item->setChecked(item->data().toString() == platform::languageInUse());
+    showZoomChoices();
     choices->popup(onScreen);
+}
+
+void Beadora::showZoomChoices()
+{
+    if (!zoomChoices) {
+        choices->addSeparator();
+        zoomChoices = choices->addMenu(QString());
+        zoomChoices->setObjectName(QStringLiteral("zoom"));
+        for (const auto& [keys, step] : {std::pair{platform::zoomInKeys(), 1}, std::pair{platform::zoomOutKeys(), -1},
+                                         std::pair{platform::actualSizeKeys(), 0}}) {
+            QAction* item = zoomChoices->addAction(QString());
+            // Shown beside the item; the window's own keys do the work.
+            item->setShortcuts(keys);
+            item->setShortcutContext(Qt::WidgetShortcut);
+            connect(item, &QAction::triggered, this, [this, step = step] { zoomBy(step); });
+        }
+        zoomChoices->addSeparator();
+        zoomChoices->addAction(QString())->setEnabled(false);
+    }
+    const QList<QAction*> items = zoomChoices->actions();
+    zoomChoices->setTitle(tr("&Zoom"));
+    items[0]->setText(tr("Zoom &in"));
+    items[1]->setText(tr("Zoom &out"));
+    items[2]->setText(tr("&Actual size"));
+    const bool lowered = shownZoom() < zoomChosen;
+    items[0]->setEnabled(!lowered && zoomChosen < platform::ZoomSteps.back());
+    items[1]->setEnabled(zoomChosen > platform::ZoomSteps.front());
+    items[2]->setEnabled(zoomChosen != platform::ZoomSteps.front());
+    // Where the screen has less room than the zoom chosen, the menu says so.
+    items[4]->setText(lowered ? tr("Now %1 %, lowered from %2 % to fit the screen").arg(shownZoom()).arg(zoomChosen)
+                              : tr("Now %1 %").arg(shownZoom()));
+}
+
+void Beadora::zoomBy(int step)
+{
+    const int percent = step > 0 ? platform::zoomedIn(zoomChosen)
+        : step < 0               ? platform::zoomedOut(zoomChosen)
+                                 : platform::ZoomSteps.front();
+    chooseZoom(percent);
+    settings::rememberZoom(percent);
+}
+
+void Beadora::chooseZoom(int percent)
+{
+    zoomChosen = percent;
+    // The help viewer starts at it, as it starts in the language in use.
+    qputenv("BEADORA_ZOOM", QByteArray::number(percent));
+    showZoom();
+}
+
+int Beadora::shownZoom() const
+{
+    return int(std::lround(platform::zoomOf(this) * 100));
+}
+
+void Beadora::showZoom()
+{
+    const double zoom = platform::fittingZoom(this, zoomChosen / 100.0);
+    if (zoom == platform::zoomOf(this))
+        return;
+    platform::zoomWindow(this, zoom);
+    // The chaplet is drawn anew at the size, as the start-up drew it.
+    Pic->setZoom(zoom);
+    drawChaplet(*Pic);
+    if (PointerShown)
+        drawPointer(*Pic);
+    if (about)
+        about->setZoom(zoom);
+}
+
+bool Beadora::event(QEvent* event)
+{
+    const bool handled = platform::Window::event(event);
+    // A window manager frames the window after it is shown; by the time the
+    // window is active, the frame is known.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move
+        || event->type() == QEvent::ScreenChangeInternal)
+        showZoom();
+    return handled;
 }
 
 void Beadora::chooseLanguage(const QString& code)

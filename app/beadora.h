@@ -56,6 +56,14 @@ public:
     // The About window while it is loaded.
     About* aboutWindow() const { return about; }
 
+    // Shows the window, and About with it, at this zoom in per cent, one of
+    // the zoom's steps, or as much of it as fits the screen.
+    void chooseZoom(int percent);
+    // The zoom chosen, and the zoom shown, which is lower where the chosen
+    // one would not fit the screen, both in per cent.
+    int chosenZoom() const { return zoomChosen; }
+    int shownZoom() const;
+
     // In English, as the source of its translations.
     static const char* const IdleHint;
 
@@ -64,6 +72,8 @@ protected:
     // Another language put in use: every text in it, the step, the set and
     // the pointer where they were.
     void changeEvent(QEvent* event) override;
+    // A window manager's frame, or another screen, may leave less room.
+    bool event(QEvent* event) override;
     // The menu of the program's choices, for a right-click and for the Menu key.
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -92,12 +102,22 @@ private:
     void showChoices(const QPoint& onScreen);
     // Puts the language chosen in the menu in use and remembers it.
     void chooseLanguage(const QString& code);
+    // One step of the zoom (+1 larger, -1 smaller, 0 back to 100 %), from
+    // the keys or the menu, remembered for the next start.
+    void zoomBy(int step);
+    // Lays the window and About out at the zoom chosen, or as much of it as
+    // fits, if that is not how they are shown now.
+    void showZoom();
+    // The zoom's part of the menu, in the language in use.
+    void showZoomChoices();
 
     QPointer<About> about;
     // The help viewer, one at a time, which ends with the program.
     platform::CompanionProgram* helpViewer;
     // Built when first opened.
     QMenu* choices = nullptr;
+    QMenu* zoomChoices = nullptr;
+    int zoomChosen = 100;
     bool ending = false;
     bool hintAnnounced = false;
     // The mystery label holds the idle hint.

@@ -24,6 +24,7 @@ int main(int argc, char** argv)
 
     Beadora window;
     window.Form_Load();
+    window.chooseZoom(settings::rememberedZoom());
     platform::nameForDesktop(&window, QStringLiteral("io.github.beadora.Beadora"));
     window.show();
     return app->exec();

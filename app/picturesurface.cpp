@@ -13,8 +13,9 @@
 
 namespace {
 
-constexpr int frameWidth = 1;
-constexpr QSize innerSize(283, 343);
+// At 100 %; zoomed, both grow with the zoom.
+constexpr int builtFrameWidth = 1;
+constexpr QSize builtInnerSize(283, 343);
 // A logical pixel is 15 twips; the surface's x and y units are not square.
 constexpr double pixelsPerColUnit = 12.1125 / 15;
 constexpr double pixelsPerRowUnit = 11.4333 / 15;
@@ -30,19 +31,37 @@ QRgb toRgb(drawing::Colour colour)
 }  // namespace
 
 PictureSurface::PictureSurface(QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent), frameWidth(builtFrameWidth), innerSize(builtInnerSize)
 {
-    setFixedSize(innerSize.width() + 2 * frameWidth, innerSize.height() + 2 * frameWidth);
+    setFixedSize(builtInnerSize.width() + 2 * builtFrameWidth, builtInnerSize.height() + 2 * builtFrameWidth);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    makePicture();
+}
 
+void PictureSurface::setZoom(double zoom)
+{
+    drawingZoom = zoom;
+    frameWidth = std::max(1, int(std::lround(builtFrameWidth * zoom)));
+    innerSize = size() - QSize(2 * frameWidth, 2 * frameWidth);
+    // As new, the fill settings too: the drawing counts on them.
+    fillStyle = drawing::FillStyle::transparent;
+    fillColour = drawing::black;
+    makePicture();
+    update();
+}
+
+void PictureSurface::makePicture()
+{
     // The picture is kept at the resolution of the screen the window opens on,
-    // so that it is shown without scaling.
+    // so that it is shown without scaling, and a zoom draws it larger, as a
+    // larger scale of the screen would.
     const qreal dpr = screen()->devicePixelRatio();
     picture = QImage(int(std::ceil(innerSize.width() * dpr)), int(std::ceil(innerSize.height() * dpr)),
                      QImage::Format_RGB32);
     picture.setDevicePixelRatio(dpr);
     picture.fill(Qt::black);
-    brushSize = std::max(1, qRound(dpr));
+    scale = dpr * drawingZoom;
+    brushSize = std::max(1, qRound(scale));
 }
 
 const QImage& PictureSurface::image() const
@@ -91,10 +110,9 @@ void PictureSurface::circle(double x, double y, double radius, drawing::Colour c
     touched = QRect();
     // The radius is measured in x units and used alike in both pixel
     // directions, so that the circle is round on the screen.
-    const qreal dpr = picture.devicePixelRatio();
-    const double centreX = x * pixelsPerColUnit * dpr;
-    const double centreY = y * pixelsPerRowUnit * dpr;
-    const double r = radius * pixelsPerColUnit * dpr;
+    const double centreX = x * pixelsPerColUnit * scale;
+    const double centreY = y * pixelsPerRowUnit * scale;
+    const double r = radius * pixelsPerColUnit * scale;
     // The outline is one logical pixel wide, centred on the circle.
     const double outer = r + brushSize / 2.0;
     const double inner = r - brushSize / 2.0;
@@ -132,13 +150,13 @@ void PictureSurface::paintEvent(QPaintEvent* event)
     painter.drawImage(QRectF(target), picture, source);
 }
 
-// The top-left device pixel of the one-logical-pixel brush centred on a point.
+// The top-left device pixel of the brush, one logical pixel times the zoom,
+// centred on a point.
 QPoint PictureSurface::brushAt(double x, double y) const
 {
-    const qreal dpr = picture.devicePixelRatio();
     const double half = brushSize / 2.0;
-    return {int(std::floor(x * pixelsPerColUnit * dpr - half + 0.5)),
-            int(std::floor(y * pixelsPerRowUnit * dpr - half + 0.5))};
+    return {int(std::floor(x * pixelsPerColUnit * scale - half + 0.5)),
+            int(std::floor(y * pixelsPerRowUnit * scale - half + 0.5))};
 }
 
 // Colours replace what lies underneath: nothing is mixed or smoothed, so that

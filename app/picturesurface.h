@@ -23,6 +23,10 @@ public:
     void setFillColour(drawing::Colour colour) override;
 
     const QImage& image() const;
+    // Makes the picture anew, empty and with the fill settings of a new
+    // surface, for the surface's size at this zoom; what was drawn is to be
+    // drawn again.
+    void setZoom(double zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,8 +37,14 @@ private:
     void stroke(QPoint from, QPoint to, QRgb colour);
     void repaintTouched();
 
+    void makePicture();
+
+    int frameWidth;
+    QSize innerSize;
+    double drawingZoom = 1;
+    double scale = 1;  // device pixels per logical pixel at 100 %
     QImage picture;
-    int brushSize;  // one logical pixel, in device pixels
+    int brushSize;  // one logical pixel at 100 %, in device pixels
     QRect touched;  // device pixels changed by the current operation
     QRect pendingRepaint;  // widget pixels to repaint at the next paint event
     drawing::FillStyle fillStyle = drawing::FillStyle::transparent;

@@ -17,6 +17,12 @@ QString rememberedLanguage();
 // Remembers the language for the next start.
 void rememberLanguage(const QString& code);
 
+// The zoom remembered, in per cent, one of the zoom's steps; 100 when none
+// is or the file cannot be used.
+int rememberedZoom();
+// Remembers the zoom for the next start.
+void rememberZoom(int percent);
+
 // The language a run starts in: the one the command line asks for, else the
 // one remembered, else the desktop's.
 QString startLanguage(const QString& asked);

@@ -3,6 +3,7 @@
 #include "helpviewer.h"
 
 #include "outsidefile.h"
+#include "zoom.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QShortcut>
 #include <QStringView>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -113,6 +115,29 @@ HelpViewer::HelpViewer()
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
     resize(640, 480);
+    builtFont = font();
+    platform::addZoomKeys(this, [this](int step) {
+        setZoom(step > 0 ? platform::zoomedIn(zoomChosen)
+                : step < 0 ? platform::zoomedOut(zoomChosen)
+                           : platform::ZoomSteps.front());
+    });
+}
+
+void HelpViewer::setZoom(int percent)
+{
+    zoomChosen = percent;
+    const QSize built = platform::builtSize(this);
+    const double zoom = platform::fittingZoom(this, built, percent / 100.0);
+    if (zoom == zoomShown)
+        return;
+    zoomShown = zoom;
+    QFont larger = builtFont;
+    if (builtFont.pointSizeF() > 0)
+        larger.setPointSizeF(builtFont.pointSizeF() * zoom);
+    else
+        larger.setPixelSize(int(std::lround(builtFont.pixelSize() * zoom)));
+    setFont(larger);
+    resize(int(std::lround(built.width() * zoom)), int(std::lround(built.height() * zoom)));
 }
 
 bool HelpViewer::showFile(const QString& path)

@@ -3,6 +3,7 @@
 // The help viewer: shows one help file, read-only, in a window of its own.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QTextBrowser>
 
@@ -30,7 +31,17 @@ public:
     // Says in the window that no help file was named.
     void showNoFile();
 
+    // Shows the text and the window larger by the zoom, in per cent, or as
+    // much of it as fits the screen; Ctrl+plus, Ctrl+minus and Ctrl+0 take
+    // it a step up, a step down and back to 100 %.
+    void setZoom(int percent);
+    int zoom() const { return zoomChosen; }
+
 private:
+    int zoomChosen = 100;
+    double zoomShown = 1;
+    QFont builtFont;
+
     // Shows the contents of a help file of that name, or says why not.
     bool showContents(const QByteArray& contents, const QString& name);
     void showMessage(const QString& message);

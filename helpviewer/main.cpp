@@ -7,6 +7,7 @@
 #include "display.h"
 #include "helpviewer.h"
 #include "language.h"
+#include "zoom.h"
 
 #include <QApplication>
 
@@ -33,6 +34,8 @@ int main(int argc, char* argv[])
     platform::nameForDesktop(&viewer, QStringLiteral("io.github.beadora.Beadora"));
     // Help pressed again in the program brings this viewer back.
     platform::comeForwardWhenAsked(&viewer);
+    // At the program's zoom, which it hands down as it does its language.
+    viewer.setZoom(platform::zoomStep(qEnvironmentVariableIntValue("BEADORA_ZOOM")));
     viewer.show();
     viewer.raise();
     viewer.activateWindow();

@@ -3,6 +3,7 @@
 #include "platform.h"
 
 #include "spokentext.h"
+#include "zoom.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -27,9 +28,15 @@ namespace platform {
 
 namespace {
 
-// How far the focus ring reaches out from the control's edges. The controls
-// stand at least three pixels apart, so a ring never touches a neighbour.
+// How far the focus ring reaches out from the control's edges, at 100 %. The
+// controls stand at least three pixels apart, so a ring never touches a
+// neighbour; zoomed, both grow alike.
 constexpr int FocusRingWidth = 2;
+
+int ringWidth(const QWidget* ring)
+{
+    return ring ? int(std::lround(FocusRingWidth * zoomOf(ring->window()))) : FocusRingWidth;
+}
 
 // The look of the focus ring: a band of the text colour around the control,
 // on the window's background just outside it, so that nothing of the control
@@ -39,7 +46,7 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
-            return FocusRingWidth;
+            return ringWidth(widget);
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
@@ -49,10 +56,10 @@ public:
         if (hint == SH_FocusFrame_AboveWidget)
             return 0;
         if (hint == SH_FocusFrame_Mask) {
-            if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(returnData))
-                mask->region = QRegion(option->rect)
-                                   .subtracted(option->rect.adjusted(FocusRingWidth, FocusRingWidth,
-                                                                     -FocusRingWidth, -FocusRingWidth));
+            if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(returnData)) {
+                const int width = ringWidth(widget);
+                mask->region = QRegion(option->rect).subtracted(option->rect.adjusted(width, width, -width, -width));
+            }
             return 1;
         }
         return QProxyStyle::styleHint(hint, option, widget, returnData);

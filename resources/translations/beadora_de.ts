@@ -66,6 +66,30 @@
         <source>The devotion begins again.</source>
         <translation>Der Rosenkranz beginnt von vorn.</translation>
     </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Now %1 %, lowered from %2 % to fit the screen</source>
+        <translation>Jetzt %1 %, verkleinert von %2 %, damit es auf den Bildschirm passt</translation>
+    </message>
+    <message>
+        <source>Now %1 %</source>
+        <translation>Jetzt %1 %</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

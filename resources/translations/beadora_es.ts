@@ -66,6 +66,30 @@
         <source>The devotion begins again.</source>
         <translation>El rosario vuelve a empezar.</translation>
     </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Tamaño</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>Tamaño &amp;normal</translation>
+    </message>
+    <message>
+        <source>Now %1 %, lowered from %2 % to fit the screen</source>
+        <translation>Ahora %1 %, reducido desde %2 % para caber en la pantalla</translation>
+    </message>
+    <message>
+        <source>Now %1 %</source>
+        <translation>Ahora %1 %</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

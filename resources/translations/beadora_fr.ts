@@ -66,6 +66,30 @@
         <source>The devotion begins again.</source>
         <translation>Le chapelet recommence.</translation>
     </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>Now %1 %, lowered from %2 % to fit the screen</source>
+        <translation>Maintenant %1 %, réduit de %2 % pour tenir dans l’écran</translation>
+    </message>
+    <message>
+        <source>Now %1 %</source>
+        <translation>Maintenant %1 %</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

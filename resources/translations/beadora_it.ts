@@ -66,6 +66,30 @@
         <source>The devotion begins again.</source>
         <translation>Il rosario ricomincia.</translation>
     </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>&amp;Riduci</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>Dimensione &amp;normale</translation>
+    </message>
+    <message>
+        <source>Now %1 %, lowered from %2 % to fit the screen</source>
+        <translation>Ora %1 %, ridotto da %2 % per stare nello schermo</translation>
+    </message>
+    <message>
+        <source>Now %1 %</source>
+        <translation>Ora %1 %</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

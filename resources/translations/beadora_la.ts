@@ -66,6 +66,30 @@
         <source>The devotion begins again.</source>
         <translation>Rosarium denuo incipit.</translation>
     </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Magnitudo</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Augere</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>&amp;Minuere</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>Magnitudo &amp;naturalis</translation>
+    </message>
+    <message>
+        <source>Now %1 %, lowered from %2 % to fit the screen</source>
+        <translation>Nunc %1 %, a %2 % deminuta, ut in scrinio capiatur</translation>
+    </message>
+    <message>
+        <source>Now %1 %</source>
+        <translation>Nunc %1 %</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

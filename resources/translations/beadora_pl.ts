@@ -66,6 +66,30 @@
         <source>The devotion begins again.</source>
         <translation>Różaniec zaczyna się od nowa.</translation>
     </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>Po&amp;większenie</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Po&amp;większ</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Po&amp;mniejsz</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>Rozmiar &amp;rzeczywisty</translation>
+    </message>
+    <message>
+        <source>Now %1 %, lowered from %2 % to fit the screen</source>
+        <translation>Teraz %1 %, zmniejszone z %2 %, aby zmieścić się na ekranie</translation>
+    </message>
+    <message>
+        <source>Now %1 %</source>
+        <translation>Teraz %1 %</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

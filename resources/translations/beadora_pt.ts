@@ -66,6 +66,30 @@
         <source>The devotion begins again.</source>
         <translation>O terço recomeça.</translation>
     </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Tamanho</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>&amp;Reduzir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>Tamanho &amp;normal</translation>
+    </message>
+    <message>
+        <source>Now %1 %, lowered from %2 % to fit the screen</source>
+        <translation>Agora %1 %, reduzido de %2 % para caber na tela</translation>
+    </message>
+    <message>
+        <source>Now %1 %</source>
+        <translation>Agora %1 %</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -42,7 +42,7 @@ private slots:
     void idleHintUntilTheFirstMove_data();
     void idleHintUntilTheFirstMove();
     void idleHintAfterASetChange();
-    void helpStartsTheViewerOnEveryClick();
+    void helpStartsOneViewerAndBringsItBack();
     void helpWithoutAViewerSaysSo();
     void aboutTwiceOpensOneWindow();
     void aboutAgainAfterOk();
@@ -111,24 +111,34 @@ void TestButtons::idleHintAfterASetChange()
     QTRY_COMPARE(w->txtMystery->text(), QString::fromLatin1(Beadora::IdleHint));
 }
 
-void TestButtons::helpStartsTheViewerOnEveryClick()
+void TestButtons::helpStartsOneViewerAndBringsItBack()
 {
+    // A viewer that writes its arguments, one to a line, after their count,
+    // and "forward" each time it is asked to come to the front, until it is
+    // ended.
     const QString record = path.filePath("arguments");
     QFile viewer(path.filePath("winhelp"));
     QVERIFY(viewer.open(QIODevice::WriteOnly));
-    viewer.write("#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } >> '" + record.toLocal8Bit()
-                 + "'\n");
+    viewer.write("#!/bin/sh\ntrap 'echo forward >> \"$0.record\"' USR1\n"
+                 "{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } >> '" + record.toLocal8Bit()
+                 + "'\nwhile :; do /bin/sleep 0.1; done\n");
     viewer.close();
     viewer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto recorded = [&](const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    };
 
     auto w = openWindow();
     w->btnHelp->click();
+    const QString started = "1\n" + QCoreApplication::applicationDirPath() + "/VODURURE.HLP\n";
+    QTRY_COMPARE(recorded(record), started);
+    // Help again, by click or by key, asks the viewer running to come back.
     QTest::keyClick(w.get(), Qt::Key_H, Qt::AltModifier);
-    const QString expected = "1\n" + QCoreApplication::applicationDirPath() + "/VODURURE.HLP\n";
-    QTRY_COMPARE([&] {
-        QFile file(record);
-        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
-    }(), expected + expected);
+    QTRY_COMPARE(recorded(viewer.fileName() + ".record"), QStringLiteral("forward\n"));
+    w->btnHelp->click();
+    QTRY_COMPARE(recorded(viewer.fileName() + ".record"), QStringLiteral("forward\nforward\n"));
+    QCOMPARE(recorded(record), started);
     QVERIFY(messageBoxes().isEmpty());
     QCOMPARE(w->PrayerStep, 1);
 }

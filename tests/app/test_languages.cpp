@@ -234,7 +234,16 @@ void TestLanguages::accessKeysAreUnique()
     QVERIFY(keysOf({about.Command1->text()}));
     captions.clear();
     for (const QAction* item : choices->actions())
-        captions << item->text();
+        if (!item->isSeparator())
+            captions << item->text();
+    QVERIFY2(keysOf(captions), qPrintable(captions.join(", ")));
+    // The zoom's items, the line that tells the zoom aside.
+    captions.clear();
+    const QList<QAction*> zoomItems = w->findChild<QMenu*>(QStringLiteral("zoom"))->actions();
+    for (const QAction* item : zoomItems)
+        if (!item->isSeparator() && item != zoomItems.last())
+            captions << item->text();
+    QCOMPARE(captions.size(), 3);
     QVERIFY2(keysOf(captions), qPrintable(captions.join(", ")));
     choices->hide();
 }
@@ -257,6 +266,8 @@ void TestLanguages::everyCharacterIsInItsFont()
     missing += missingFrom(about.Label1->font(), about.Label1->text());
     QMenu* choices = openChoices(*w, w->btnNext);
     for (const QAction* item : choices->actions())
+        missing += missingFrom(choices->font(), item->text());
+    for (const QAction* item : w->findChild<QMenu*>(QStringLiteral("zoom"))->actions())
         missing += missingFrom(choices->font(), item->text());
     choices->hide();
     // Every prayer and every mystery of every set, and the hint.
@@ -393,6 +404,9 @@ void TestLanguages::theMenuChoosesAndRemembers()
     QStringList names;
     QString checked;
     for (const QAction* item : choices->actions()) {
+        // The languages; the zoom follows them.
+        if (!item->isCheckable())
+            continue;
         names << item->text();
         if (item->isChecked())
             checked = item->text();

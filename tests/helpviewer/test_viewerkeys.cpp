@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 // The help viewer by keyboard: a caret to read by, links in reach of Tab,
 // and Esc to close it.
+#include "../offscreenscreens.h"
 #include "helpviewer.h"
 
 #include <QTemporaryDir>
@@ -15,6 +16,8 @@ private slots:
     void caretMoves();
     void tabGoesToTheLinks();
     void escCloses();
+    void zoomKeys_data();
+    void zoomKeys();
 };
 
 namespace {
@@ -97,5 +100,41 @@ void TestViewerKeys::escCloses()
     QVERIFY(!v.viewer.isVisible());
 }
 
-QTEST_MAIN(TestViewerKeys)
+void TestViewerKeys::zoomKeys_data()
+{
+    QTest::addColumn<int>("start");  // the program's zoom, which the viewer starts at
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<int>("shown");  // the zoom shown after the key, in per cent
+    QTest::newRow("Ctrl+plus") << 100 << QKeyCombination(Qt::ControlModifier, Qt::Key_Plus) << 125;
+    QTest::newRow("Ctrl+minus") << 150 << QKeyCombination(Qt::ControlModifier, Qt::Key_Minus) << 125;
+    QTest::newRow("Ctrl+0") << 200 << QKeyCombination(Qt::ControlModifier, Qt::Key_0) << 100;
+    // The screen is 2000 x 1400, with room for 640 x 480 and a frame at 290 %.
+    QTest::newRow("Ctrl+plus, as far as the screen has room")
+        << 250 << QKeyCombination(Qt::ControlModifier, Qt::Key_Plus) << 290;
+}
+
+void TestViewerKeys::zoomKeys()
+{
+    QFETCH(int, start);
+    QFETCH(QKeyCombination, key);
+    QFETCH(int, shown);
+    Viewer v;
+    const QSize built = v.viewer.size();
+    const qreal builtFont = v.viewer.font().pointSizeF();
+    v.viewer.setZoom(start);
+    QTest::keyClick(&v.viewer, key.key(), key.keyboardModifiers());
+    QCOMPARE(v.viewer.size(), (QSizeF(built) * shown / 100).toSize());
+    QCOMPARE(v.viewer.font().pointSizeF(), builtFont * shown / 100);
+}
+
+int main(int argc, char** argv)
+{
+    const QTemporaryDir screens;
+    useOffscreenScreens(screens, R"({"name": "large", "x": 0, "y": 0, "width": 2000, "height": 1400, "dpr": 1})");
+    QApplication app(argc, argv);
+    TestViewerKeys test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_viewerkeys.moc"

@@ -50,14 +50,14 @@ QString readTextFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-Desktop::Desktop(WindowManager manager_) : manager(manager_)
+Desktop::Desktop(WindowManager manager_, QSize screen) : manager(manager_)
 {
     // -displayfd lets the server pick a free display; -noreset keeps it up
     // when the program, its last client, goes away.
     xserver.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                            QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
                                            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                           QStringLiteral("1280x1024x24")});
+                                           QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height())});
     const QString number = readLine(xserver, 20000);
     if (number.isEmpty())
         return;

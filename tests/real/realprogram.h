@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPoint>
+#include <QSize>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -26,7 +27,8 @@ class Desktop {
 public:
     enum class WindowManager { none, openbox };
 
-    explicit Desktop(WindowManager manager = WindowManager::none);
+    // The screen is 1280 x 1024 pixels unless told otherwise.
+    explicit Desktop(WindowManager manager = WindowManager::none, QSize screen = {1280, 1024});
     ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;

@@ -4,9 +4,11 @@
 // screen of 800 x 800 pixels is too small for what the test shows on it.
 #pragma once
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtTest>
 
 // The screens as the offscreen platform's configuration names them, for
 // instance {"name": "large", "x": 0, "y": 0, "width": 2000, "height": 1400,
@@ -22,3 +24,15 @@ inline void useOffscreenScreens(const QTemporaryDir& directory, const QByteArray
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
 }
+
+// A test's main function, as QTEST_MAIN's, on such screens.
+#define OFFSCREEN_SCREENS_MAIN(TestObject, screens)                  \
+    int main(int argc, char** argv)                                   \
+    {                                                                 \
+        const QTemporaryDir directory;                                \
+        useOffscreenScreens(directory, screens);                      \
+        QApplication app(argc, argv);                                 \
+        TestObject test;                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                    \
+        return QTest::qExec(&test, argc, argv);                       \
+    }

@@ -322,17 +322,9 @@ void TestZoom::rememberedForTheNextStart()
         QCOMPARE(settings::rememberedLanguage(), QStringLiteral("de"));
 }
 
-int main(int argc, char** argv)
-{
-    const QTemporaryDir screens;
-    useOffscreenScreens(screens, R"({"name": "large", "x": 0, "y": 0, "width": 2000, "height": 1400, "dpr": 1},
-                                    {"name": "medium", "x": 2000, "y": 0, "width": 1280, "height": 1024, "dpr": 1},
-                                    {"name": "small", "x": 3280, "y": 0, "width": 683, "height": 384, "dpr": 1})");
-    QApplication app(argc, argv);
-    platform::useSubstituteFonts();
-    TestZoom test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+// A screen with room for every step, and two with less.
+OFFSCREEN_SCREENS_MAIN(TestZoom, R"({"name": "large", "x": 0, "y": 0, "width": 2000, "height": 1400, "dpr": 1},
+                                  {"name": "medium", "x": 2000, "y": 0, "width": 1280, "height": 1024, "dpr": 1},
+                                  {"name": "small", "x": 3280, "y": 0, "width": 683, "height": 384, "dpr": 1})")
 
 #include "test_zoom.moc"

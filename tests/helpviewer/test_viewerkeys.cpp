@@ -127,14 +127,7 @@ void TestViewerKeys::zoomKeys()
     QCOMPARE(v.viewer.font().pointSizeF(), builtFont * shown / 100);
 }
 
-int main(int argc, char** argv)
-{
-    const QTemporaryDir screens;
-    useOffscreenScreens(screens, R"({"name": "large", "x": 0, "y": 0, "width": 2000, "height": 1400, "dpr": 1})");
-    QApplication app(argc, argv);
-    TestViewerKeys test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+// Room for the viewer at every step.
+OFFSCREEN_SCREENS_MAIN(TestViewerKeys, R"({"name": "large", "x": 0, "y": 0, "width": 2000, "height": 1400, "dpr": 1})")
 
 #include "test_viewerkeys.moc"

@@ -214,15 +214,7 @@ void TestRealZoom::twoHundredPercentIsTheDesktopsScaleOfTwo()
     QVERIFY(pictures[true] == pictures[false]);
 }
 
-int main(int argc, char** argv)
-{
-    // The window drawn in memory at 150 % needs a screen with room for it.
-    const QTemporaryDir screens;
-    useOffscreenScreens(screens, R"({"name": "large", "x": 0, "y": 0, "width": 2000, "height": 1400, "dpr": 1})");
-    QApplication app(argc, argv);
-    TestRealZoom test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+// The window drawn in memory at 150 % needs a screen with room for it.
+OFFSCREEN_SCREENS_MAIN(TestRealZoom, R"({"name": "large", "x": 0, "y": 0, "width": 2000, "height": 1400, "dpr": 1})")
 
 #include "test_real_zoom.moc"

@@ -4,8 +4,10 @@
 
 #include "announce.h"
 #include "companion.h"
+#include "filenames.h"
 #include "language.h"
 #include "picturesurface.h"
+#include "process.h"
 #include "settings.h"
 #include "zoom.h"
 
@@ -277,13 +279,15 @@ void Beadora::cmbMystery_Click()
 
 void Beadora::btnHelp_Click()
 {
-    const QString helpFile = platform::programDirectory() + QLatin1Char('/') + helpFileName();
-    const QString viewer = platform::findProgram(QStringLiteral("winhelp"));
-    if (viewer.isEmpty() || !helpViewer->showOrStart(viewer, {helpFile}))
+    // Only the viewer beside the program: another "winhelp" on the PATH may
+    // be any program at all.
+    const QByteArray viewer = platform::programFile("winhelp");
+    const QString problem =
+        helpViewer->showOrStart(viewer, {platform::programFile(helpFileName().toLatin1().constData())});
+    if (!problem.isEmpty())
         platform::showMessage(this, windowTitle(),
-                              tr("The help viewer \"winhelp\" could not be started. It belongs in %1 or on the "
-                                 "PATH.")
-                                  .arg(platform::programDirectory()));
+                              tr("The help viewer \"winhelp\" could not be started: %1 %2.")
+                                  .arg(platform::fileNameForDisplay(viewer), problem));
 }
 
 void Beadora::btnAbout_Click()

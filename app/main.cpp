@@ -4,12 +4,17 @@
 #include "commandline.h"
 #include "display.h"
 #include "language.h"
+#include "process.h"
 #include "settings.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    // Before anything opens a file: a closed standard descriptor would be
+    // taken by the next one opened.
+    platform::openStandardDescriptors();
+
     // Read before the application exists: --help and --version need no display.
     const QStringList arguments = platform::argumentList(argc, argv);
     const platform::CommandLine commandLine = readProgramCommandLine(arguments);

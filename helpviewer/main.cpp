@@ -7,12 +7,17 @@
 #include "display.h"
 #include "helpviewer.h"
 #include "language.h"
+#include "process.h"
 #include "zoom.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    // Before anything opens a file: a closed standard descriptor would be
+    // taken by the next one opened.
+    platform::openStandardDescriptors();
+
     // Read before the application exists: --help and --version need no display.
     const QStringList arguments = platform::argumentList(argc, argv);
     const platform::CommandLine commandLine = readViewerCommandLine(arguments);

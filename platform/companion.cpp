@@ -3,20 +3,23 @@
 #include "companion.h"
 
 #include "platform.h"
+#include "process.h"
 
+#include <QDeadlineTimer>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QWidget>
 
 #include <csignal>
-#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-// The companion is this program's child. Asking it to come forward is a
-// signal to it, on which it raises its own window: the same on X11 and on
-// Wayland, where no program may raise another's window (how far it then comes
-// forward is the compositor's to decide). The kernel ends it when its parent
-// ends, even by a crash, so that no viewer is left behind for the keyboard
-// and a screen reader to land in.
+// The companion is this program's child (see startCompanion), so that no
+// viewer is left behind for the keyboard and a screen reader to land in.
+// Asking it to come forward is a signal to it, on which it raises its own
+// window: the same on X11 and on Wayland, where no program may raise
+// another's window (how far it then comes forward is the compositor's to
+// decide).
 
 namespace platform {
 
@@ -35,44 +38,45 @@ void askedToComeForward(int)
 
 }  // namespace
 
-CompanionProgram::CompanionProgram(QObject* parent) : QObject(parent)
-{
-    // Its messages go where this program's go; it reads nothing from ours.
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.setStandardInputFile(QProcess::nullDevice());
-    const pid_t parentId = ::getpid();
-    process.setChildProcessModifier([parentId] {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        // The parent may have gone before the call.
-        if (::getppid() != parentId)
-            ::_exit(0);
-    });
-}
+CompanionProgram::CompanionProgram(QObject* parent) : QObject(parent) {}
 
 CompanionProgram::~CompanionProgram()
 {
     end();
 }
 
-bool CompanionProgram::showOrStart(const QString& program, const QStringList& arguments)
+bool CompanionProgram::isRunning()
 {
-    if (process.state() == QProcess::Running && process.program() == program && process.arguments() == arguments) {
-        ::kill(static_cast<pid_t>(process.processId()), ComeForward);
-        return true;
+    if (child > 0 && ::waitpid(child, nullptr, WNOHANG) != 0)
+        child = -1;  // ended, and now waited for
+    return child > 0;
+}
+
+QString CompanionProgram::showOrStart(const QByteArray& program, const QList<QByteArray>& arguments)
+{
+    const QList<QByteArray> wanted = QList<QByteArray>{program} + arguments;
+    if (isRunning() && commandLine == wanted) {
+        ::kill(child, ComeForward);
+        return {};
     }
     end();
-    process.start(program, arguments);
-    return process.waitForStarted();
+    QString problem;
+    child = startCompanion(program, arguments, problem);
+    commandLine = wanted;
+    return problem;
 }
 
 void CompanionProgram::end()
 {
-    if (process.state() == QProcess::NotRunning)
+    if (!isRunning())
         return;
-    process.terminate();
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        process.waitForFinished(3000);
+    ::kill(child, SIGTERM);
+    for (QDeadlineTimer deadline(3000); isRunning() && !deadline.hasExpired();)
+        QThread::msleep(10);
+    if (isRunning()) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        child = -1;
     }
 }
 

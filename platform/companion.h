@@ -5,9 +5,12 @@
 // again, and ended with this program.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
-#include <QProcess>
-#include <QStringList>
+#include <QString>
+
+#include <sys/types.h>
 
 class QWidget;
 
@@ -20,17 +23,20 @@ public:
     // Ends the companion if it is still running.
     ~CompanionProgram() override;
 
-    // Starts the program with the arguments, handed over as they are with
-    // no shell in between. If it runs already with the same arguments, it is
-    // asked to come to the front instead; with others it is ended first.
-    // Returns false when the program could not be started.
-    bool showOrStart(const QString& program, const QStringList& arguments);
+    // Starts the program at this path with the arguments, as startCompanion
+    // does. If it runs already with the same arguments, it is asked to come
+    // to the front instead; with others it is ended first. Empty when it
+    // runs; otherwise why it could not be started, as startCompanion says.
+    QString showOrStart(const QByteArray& program, const QList<QByteArray>& arguments);
     // Ends the companion and waits until it has gone, with its windows, so
     // that the keyboard does not land in one of them meanwhile.
     void end();
 
 private:
-    QProcess process;
+    bool isRunning();
+
+    pid_t child = -1;
+    QList<QByteArray> commandLine;
 };
 
 // In the companion: the window comes to the front, out of being minimised,

@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QStandardPaths>
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QTimer>
@@ -288,17 +287,6 @@ void endProgram()
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
     QCoreApplication::exit(0);
-}
-
-QString programDirectory()
-{
-    return QCoreApplication::applicationDirPath();
-}
-
-QString findProgram(const QString& name)
-{
-    const QString beside = QStandardPaths::findExecutable(name, {programDirectory()});
-    return beside.isEmpty() ? QStandardPaths::findExecutable(name) : beside;
 }
 
 void useSubstituteFonts()

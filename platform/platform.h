@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 #include <string>
@@ -91,13 +90,6 @@ void showWindow(QWidget* window);
 void markKeyboardFocus();
 // Closes every window of the program and ends the run with status 0.
 void endProgram();
-
-// The directory that holds the program's executable, without a trailing "/".
-QString programDirectory();
-
-// Looks a program up in the program directory first, then on PATH; empty
-// when it is found in neither.
-QString findProgram(const QString& name);
 
 QString toText(const std::string& text);
 

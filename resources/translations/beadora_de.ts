@@ -59,10 +59,6 @@
         <translation>Rosenkranz</translation>
     </message>
     <message>
-        <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
-        <translation>Die Hilfeanzeige „winhelp“ konnte nicht gestartet werden. Sie gehört nach %1 oder in den Suchpfad (PATH).</translation>
-    </message>
-    <message>
         <source>The devotion begins again.</source>
         <translation>Der Rosenkranz beginnt von vorn.</translation>
     </message>
@@ -89,6 +85,10 @@
     <message>
         <source>Now %1 %</source>
         <translation>Jetzt %1 %</translation>
+    </message>
+    <message>
+        <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
+        <translation>Die Hilfeanzeige „winhelp“ konnte nicht gestartet werden: %1 %2.</translation>
     </message>
 </context>
 <context>

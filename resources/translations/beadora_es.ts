@@ -59,10 +59,6 @@
         <translation>Rosario</translation>
     </message>
     <message>
-        <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
-        <translation>No se pudo iniciar el visor de ayuda «winhelp». Debe estar en %1 o en el PATH.</translation>
-    </message>
-    <message>
         <source>The devotion begins again.</source>
         <translation>El rosario vuelve a empezar.</translation>
     </message>
@@ -89,6 +85,10 @@
     <message>
         <source>Now %1 %</source>
         <translation>Ahora %1 %</translation>
+    </message>
+    <message>
+        <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
+        <translation>No se pudo iniciar el visor de ayuda «winhelp»: %1 %2.</translation>
     </message>
 </context>
 <context>

@@ -59,10 +59,6 @@
         <translation>Chapelet</translation>
     </message>
     <message>
-        <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
-        <translation>Le visualiseur d’aide «&#xa0;winhelp&#xa0;» n’a pas pu être lancé. Il doit se trouver dans %1 ou dans le PATH.</translation>
-    </message>
-    <message>
         <source>The devotion begins again.</source>
         <translation>Le chapelet recommence.</translation>
     </message>
@@ -89,6 +85,10 @@
     <message>
         <source>Now %1 %</source>
         <translation>Maintenant %1 %</translation>
+    </message>
+    <message>
+        <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
+        <translation>Le visualiseur d’aide «&#xa0;winhelp&#xa0;» n’a pas pu être lancé&#xa0;: %1 %2.</translation>
     </message>
 </context>
 <context>

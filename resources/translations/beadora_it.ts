@@ -59,10 +59,6 @@
         <translation>Rosario</translation>
     </message>
     <message>
-        <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
-        <translation>Non è stato possibile avviare il visualizzatore della guida «winhelp». Deve trovarsi in %1 o nel PATH.</translation>
-    </message>
-    <message>
         <source>The devotion begins again.</source>
         <translation>Il rosario ricomincia.</translation>
     </message>
@@ -89,6 +85,10 @@
     <message>
         <source>Now %1 %</source>
         <translation>Ora %1 %</translation>
+    </message>
+    <message>
+        <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
+        <translation>Non è stato possibile avviare il visualizzatore della guida «winhelp»: %1 %2.</translation>
     </message>
 </context>
 <context>

@@ -59,10 +59,6 @@
         <translation>Rosarium</translation>
     </message>
     <message>
-        <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
-        <translation>Inspector auxilii «winhelp» incipi non potuit. In %1 aut in PATH esse debet.</translation>
-    </message>
-    <message>
         <source>The devotion begins again.</source>
         <translation>Rosarium denuo incipit.</translation>
     </message>
@@ -89,6 +85,10 @@
     <message>
         <source>Now %1 %</source>
         <translation>Nunc %1 %</translation>
+    </message>
+    <message>
+        <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
+        <translation>Inspector auxilii «winhelp» incipi non potuit: %1 %2.</translation>
     </message>
 </context>
 <context>

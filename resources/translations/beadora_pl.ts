@@ -59,10 +59,6 @@
         <translation>Różaniec</translation>
     </message>
     <message>
-        <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
-        <translation>Nie udało się uruchomić przeglądarki pomocy „winhelp”. Powinna się znajdować w %1 lub w ścieżce PATH.</translation>
-    </message>
-    <message>
         <source>The devotion begins again.</source>
         <translation>Różaniec zaczyna się od nowa.</translation>
     </message>
@@ -89,6 +85,10 @@
     <message>
         <source>Now %1 %</source>
         <translation>Teraz %1 %</translation>
+    </message>
+    <message>
+        <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
+        <translation>Nie udało się uruchomić przeglądarki pomocy „winhelp”: %1 %2.</translation>
     </message>
 </context>
 <context>

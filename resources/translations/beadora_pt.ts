@@ -59,10 +59,6 @@
         <translation>Terço</translation>
     </message>
     <message>
-        <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
-        <translation>Não foi possível iniciar o visualizador de ajuda “winhelp”. Ele deve estar em %1 ou no PATH.</translation>
-    </message>
-    <message>
         <source>The devotion begins again.</source>
         <translation>O terço recomeça.</translation>
     </message>
@@ -89,6 +85,10 @@
     <message>
         <source>Now %1 %</source>
         <translation>Agora %1 %</translation>
+    </message>
+    <message>
+        <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
+        <translation>Não foi possível iniciar o visualizador de ajuda “winhelp”: %1 %2.</translation>
     </message>
 </context>
 <context>

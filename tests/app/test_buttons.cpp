@@ -32,6 +32,37 @@ QList<About*> aboutWindows()
     return windows;
 }
 
+QString besideTheProgram(const QString& name)
+{
+    return QCoreApplication::applicationDirPath() + "/" + name;
+}
+
+// A stand-in viewer at `at` that records its arguments, one to a line, after
+// their count.
+enum class Lingers { no, untilEnded };
+
+// A viewer that writes its arguments, one to a line, after their count. One
+// that lingers then runs until it is ended, and writes "forward" to a second
+// record, named after the first, each time it is asked to come to the front.
+bool placeRecordingViewer(const QString& at, const QString& record, Lingers lingers = Lingers::no)
+{
+    QFile viewer(at);
+    const QByteArray asked =
+        lingers == Lingers::untilEnded ? "trap 'echo forward >> \"" + record.toLocal8Bit() + ".forward\"' USR1\n" : "";
+    const QByteArray stays = lingers == Lingers::untilEnded ? "while :; do /bin/sleep 0.1; done\n" : "";
+    return viewer.open(QIODevice::WriteOnly)
+        && viewer.write("#!/bin/sh\n" + asked + "{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } >> '"
+                        + record.toLocal8Bit() + "'\n" + stays)
+            > 0
+        && viewer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QString readRecord(const QString& record)
+{
+    QFile file(record);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+}
+
 }  // namespace
 
 class TestButtons : public QObject {
@@ -53,18 +84,21 @@ private:
     QByteArray savedPath;
 };
 
-// The viewer is looked up beside the program (here the test, which has none)
-// and then on PATH, which holds only what each test puts there.
+// The viewer is the one beside the program, here the test, which has none
+// but what a test puts there. PATH holds only what each test puts there.
 void TestButtons::init()
 {
     savedPath = qgetenv("PATH");
     qputenv("PATH", path.path().toLocal8Bit());
+    QFile::remove(besideTheProgram("winhelp"));
 }
 
 void TestButtons::cleanup()
 {
     qputenv("PATH", savedPath);
     QFile::remove(path.filePath("winhelp"));
+    QFile::remove(path.filePath("arguments"));
+    QFile::remove(besideTheProgram("winhelp"));
     for (QWidget* window : QApplication::topLevelWidgets())
         if (qobject_cast<QMessageBox*>(window) || qobject_cast<About*>(window))
             window->close();
@@ -113,47 +147,40 @@ void TestButtons::idleHintAfterASetChange()
 
 void TestButtons::helpStartsOneViewerAndBringsItBack()
 {
-    // A viewer that writes its arguments, one to a line, after their count,
-    // and "forward" each time it is asked to come to the front, until it is
-    // ended.
     const QString record = path.filePath("arguments");
-    QFile viewer(path.filePath("winhelp"));
-    QVERIFY(viewer.open(QIODevice::WriteOnly));
-    viewer.write("#!/bin/sh\ntrap 'echo forward >> \"$0.record\"' USR1\n"
-                 "{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } >> '" + record.toLocal8Bit()
-                 + "'\nwhile :; do /bin/sleep 0.1; done\n");
-    viewer.close();
-    viewer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const auto recorded = [&](const QString& name) {
-        QFile file(name);
-        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
-    };
+    QVERIFY(placeRecordingViewer(besideTheProgram("winhelp"), record, Lingers::untilEnded));
 
     auto w = openWindow();
     w->btnHelp->click();
     const QString started = "1\n" + QCoreApplication::applicationDirPath() + "/VODURURE.HLP\n";
-    QTRY_COMPARE(recorded(record), started);
+    QTRY_COMPARE(readRecord(record), started);
     // Help again, by click or by key, asks the viewer running to come back.
     QTest::keyClick(w.get(), Qt::Key_H, Qt::AltModifier);
-    QTRY_COMPARE(recorded(viewer.fileName() + ".record"), QStringLiteral("forward\n"));
+    QTRY_COMPARE(readRecord(record + ".forward"), QStringLiteral("forward\n"));
     w->btnHelp->click();
-    QTRY_COMPARE(recorded(viewer.fileName() + ".record"), QStringLiteral("forward\nforward\n"));
-    QCOMPARE(recorded(record), started);
+    QTRY_COMPARE(readRecord(record + ".forward"), QStringLiteral("forward\nforward\n"));
+    QCOMPARE(readRecord(record), started);
     QVERIFY(messageBoxes().isEmpty());
     QCOMPARE(w->PrayerStep, 1);
 }
 
 void TestButtons::helpWithoutAViewerSaysSo()
 {
+    // Another winhelp on the PATH is no viewer of the program's.
+    const QString record = path.filePath("arguments");
+    QVERIFY(placeRecordingViewer(path.filePath("winhelp"), record));
     auto w = openWindow();
     w->btnHelp->click();
     const QList<QMessageBox*> boxes = messageBoxes();
     QCOMPARE(boxes.size(), 1);
-    QVERIFY(boxes[0]->text().contains("\"winhelp\" could not be started"));
-    QVERIFY(boxes[0]->text().contains(QCoreApplication::applicationDirPath()));
+    QCOMPARE(boxes[0]->text(), "The help viewer \"winhelp\" could not be started: "
+                                   + besideTheProgram("winhelp") + " is missing.");
     // The window goes on working behind the message.
     w->btnNext->click();
     QCOMPARE(w->PrayerStep, 2);
+    // A check that something does not happen: had the other winhelp been
+    // started, it would have had the time of the clicks to leave its record.
+    QCOMPARE(readRecord(record), QString());
 }
 
 void TestButtons::aboutTwiceOpensOneWindow()

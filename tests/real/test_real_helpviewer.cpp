@@ -5,7 +5,7 @@
 // ended with the program.
 #include "realprogram.h"
 
-#include <QDir>
+#include <QFile>
 #include <QtTest>
 
 #include <csignal>
@@ -18,6 +18,14 @@ const QString HelpTitle = QStringLiteral("Beadora Help");
 qint64 processOf(const Desktop& desktop, const QString& window)
 {
     return desktop.property(window, "_NET_WM_PID").section('=', 1).trimmed().toLongLong();
+}
+
+// Whether a process has ended: gone, or ended and not yet waited for by
+// whoever took it over.
+bool hasEnded(qint64 process)
+{
+    QFile stat(QString("/proc/%1/stat").arg(process));
+    return !stat.open(QIODevice::ReadOnly) || stat.readAll().split(' ').value(2) == "Z";
 }
 
 }  // namespace
@@ -88,7 +96,7 @@ void TestRealHelpViewer::escClosesTheViewer()
     const qint64 process = processOf(*desktop, viewer);
     QVERIFY(process > 0);
     program->key("Escape");
-    QVERIFY(program->waitFor([&](RealProgram&) { return !QDir(QString("/proc/%1").arg(process)).exists(); }));
+    QVERIFY(program->waitFor([&](RealProgram&) { return hasEnded(process); }));
     QVERIFY(desktop->windowsNamed(HelpTitle).isEmpty());
     // The program goes on, and Help opens a new viewer.
     viewer = help();
@@ -104,7 +112,7 @@ void TestRealHelpViewer::exitEndsTheViewer()
     program->key("Escape");
     QCOMPARE(program->waitForExit(), 0);
     // Gone before the program: the window manager never gave it the keyboard.
-    QVERIFY(!QDir(QString("/proc/%1").arg(process)).exists());
+    QVERIFY(hasEnded(process));
     QVERIFY(desktop->windowsNamed(HelpTitle).isEmpty());
 }
 
@@ -117,7 +125,7 @@ void TestRealHelpViewer::aCrashEndsTheViewerToo()
     QVERIFY(process > 0);
     QVERIFY(::kill(pid_t(program->pid()), SIGKILL) == 0);
     QCOMPARE(program->waitForExit(), -1);
-    QVERIFY(program->waitFor([&](RealProgram&) { return !QDir(QString("/proc/%1").arg(process)).exists(); }));
+    QVERIFY(program->waitFor([&](RealProgram&) { return hasEnded(process); }));
 }
 
 QTEST_GUILESS_MAIN(TestRealHelpViewer)

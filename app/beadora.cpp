@@ -133,10 +133,7 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     // menu of its own, so that a right-click on it opens the window's.
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     menuKey->setContext(Qt::WindowShortcut);
-    connect(menuKey, &QShortcut::activated, this, [this] {
-        QWidget* at = focusWidget() ? focusWidget() : this;
-        showChoices(at->mapToGlobal(at->rect().center()));
-    });
+    connect(menuKey, &QShortcut::activated, this, &Beadora::showChoicesAtFocus);
     cmbMystery->setContextMenuPolicy(Qt::NoContextMenu);
     platform::addZoomKeys(this, [this](int step) { zoomBy(step); });
 
@@ -362,12 +359,16 @@ void Beadora::showLanguage()
 
 void Beadora::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (event->reason() == QContextMenuEvent::Mouse) {
+    if (event->reason() == QContextMenuEvent::Mouse)
         showChoices(event->globalPos());
-    } else {
-        QWidget* at = focusWidget() ? focusWidget() : this;
-        showChoices(at->mapToGlobal(at->rect().center()));
-    }
+    else
+        showChoicesAtFocus();
+}
+
+void Beadora::showChoicesAtFocus()
+{
+    QWidget* at = focusWidget() ? focusWidget() : this;
+    showChoices(at->mapToGlobal(at->rect().center()));
 }
 
 void Beadora::showChoices(const QPoint& onScreen)
@@ -375,54 +376,62 @@ void Beadora::showChoices(const QPoint& onScreen)
     if (!choices) {
         choices = new QMenu(this);
         choices->setObjectName(QStringLiteral("choices"));
-        // The languages by their own names, which read the same in every
-        // language, so that anyone finds their own.
-        auto* languages = new QActionGroup(choices);
-        for (const platform::Language& language : platform::Languages) {
-            QAction* item = choices->addAction(QString::fromUtf8(language.ownName));
-            item->setData(QString::fromLatin1(language.code));
-            item->setCheckable(true);
-            languages->addAction(item);
-        }
-        connect(languages, &QActionGroup::triggered, this,
-                [this](QAction* item) { chooseLanguage(item->data().toString()); });
+        // Each choice is a group of entries of its own, in this order.
+        addLanguageChoice();
+        addZoomChoice();
     }
-    for (QAction* item : choices->actions())
-        if (item->isCheckable())
-            item->setChecked(item->data().toString() == platform::languageInUse());
-    showZoomChoices();
     choices->popup(onScreen);
 }
 
-void Beadora::showZoomChoices()
+void Beadora::addLanguageChoice()
 {
-    if (!zoomChoices) {
-        choices->addSeparator();
-        zoomChoices = choices->addMenu(QString());
-        zoomChoices->setObjectName(QStringLiteral("zoom"));
-        for (const auto& [keys, step] : {std::pair{platform::zoomInKeys(), 1}, std::pair{platform::zoomOutKeys(), -1},
-                                         std::pair{platform::actualSizeKeys(), 0}}) {
-            QAction* item = zoomChoices->addAction(QString());
-            // Shown beside the item; the window's own keys do the work.
-            item->setShortcuts(keys);
-            item->setShortcutContext(Qt::WidgetShortcut);
-            connect(item, &QAction::triggered, this, [this, step = step] { zoomBy(step); });
-        }
-        zoomChoices->addSeparator();
-        zoomChoices->addAction(QString())->setEnabled(false);
+    // The languages by their own names, which read the same in every
+    // language, so that anyone finds their own.
+    auto* languages = new QActionGroup(choices);
+    for (const platform::Language& language : platform::Languages) {
+        QAction* item = choices->addAction(QString::fromUtf8(language.ownName));
+        item->setData(QString::fromLatin1(language.code));
+        item->setCheckable(true);
+        languages->addAction(item);
     }
-    const QList<QAction*> items = zoomChoices->actions();
-    zoomChoices->setTitle(tr("&Zoom"));
-    items[0]->setText(tr("Zoom &in"));
-    items[1]->setText(tr("Zoom &out"));
-    items[2]->setText(tr("&Actual size"));
-    const bool lowered = shownZoom() < zoomChosen;
-    items[0]->setEnabled(!lowered && zoomChosen < platform::ZoomSteps.back());
-    items[1]->setEnabled(zoomChosen > platform::ZoomSteps.front());
-    items[2]->setEnabled(zoomChosen != platform::ZoomSteps.front());
-    // Where the screen has less room than the zoom chosen, the menu says so.
-    items[4]->setText(lowered ? tr("Now %1 %, lowered from %2 % to fit the screen").arg(shownZoom()).arg(zoomChosen)
+    connect(choices, &QMenu::aboutToShow, languages, [languages] {
+        for (QAction* item : languages->actions())
+            item->setChecked(item->data().toString() == platform::languageInUse());
+    });
+    connect(languages, &QActionGroup::triggered, this,
+            [this](QAction* item) { chooseLanguage(item->data().toString()); });
+}
+
+void Beadora::addZoomChoice()
+{
+    choices->addSeparator();
+    auto* zoom = choices->addMenu(QString());
+    zoom->setObjectName(QStringLiteral("zoom"));
+    for (const auto& [keys, step] : {std::pair{platform::zoomInKeys(), 1}, std::pair{platform::zoomOutKeys(), -1},
+                                     std::pair{platform::actualSizeKeys(), 0}}) {
+        QAction* item = zoom->addAction(QString());
+        // Shown beside the item; the window's own keys do the work.
+        item->setShortcuts(keys);
+        item->setShortcutContext(Qt::WidgetShortcut);
+        connect(item, &QAction::triggered, this, [this, step = step] { zoomBy(step); });
+    }
+    zoom->addSeparator();
+    zoom->addAction(QString())->setEnabled(false);
+    connect(choices, &QMenu::aboutToShow, zoom, [this, zoom] {
+        const QList<QAction*> items = zoom->actions();
+        zoom->setTitle(tr("&Zoom"));
+        items[0]->setText(tr("Zoom &in"));
+        items[1]->setText(tr("Zoom &out"));
+        items[2]->setText(tr("&Actual size"));
+        const bool lowered = shownZoom() < zoomChosen;
+        items[0]->setEnabled(!lowered && zoomChosen < platform::ZoomSteps.back());
+        items[1]->setEnabled(zoomChosen > platform::ZoomSteps.front());
+        items[2]->setEnabled(zoomChosen != platform::ZoomSteps.front());
+        // Where the screen has less room than the zoom chosen, the menu says so.
+        items[4]->setText(lowered
+                              ? tr("Now %1 %, lowered from %2 % to fit the screen").arg(shownZoom()).arg(zoomChosen)
                               : tr("Now %1 %").arg(shownZoom()));
+    });
 }
 
 void Beadora::zoomBy(int step)

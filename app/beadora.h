@@ -98,8 +98,13 @@ private:
     void showHint();
     // The texts of the devotion again, in the language now in use.
     void showLanguage();
-    // Opens the menu of choices at a point on the screen.
+    // Opens the menu of choices at a point on the screen, or on the control
+    // with the keyboard focus.
     void showChoices(const QPoint& onScreen);
+    void showChoicesAtFocus();
+    // The menu's entries for the language: every one the program speaks,
+    // the one in use checked.
+    void addLanguageChoice();
     // Puts the language chosen in the menu in use and remembers it.
     void chooseLanguage(const QString& code);
     // One step of the zoom (+1 larger, -1 smaller, 0 back to 100 %), from
@@ -108,15 +113,15 @@ private:
     // Lays the window and About out at the zoom chosen, or as much of it as
     // fits, if that is not how they are shown now.
     void showZoom();
-    // The zoom's part of the menu, in the language in use.
-    void showZoomChoices();
+    // The menu's entries for the zoom: a step larger, a step smaller, 100 %,
+    // and the zoom shown, with whether the screen has lowered it.
+    void addZoomChoice();
 
     QPointer<About> about;
     // The help viewer, one at a time, which ends with the program.
     platform::CompanionProgram* helpViewer;
     // Built when first opened.
     QMenu* choices = nullptr;
-    QMenu* zoomChoices = nullptr;
     int zoomChosen = 100;
     bool ending = false;
     bool hintAnnounced = false;

@@ -372,7 +372,9 @@ void TestRealScreenReader::helpIsReadWithSayAll()
     QVERIFY(program->waitFor([&](RealProgram&) { return !(viewer = desktop->windowsNamed("Beadora Help")).isEmpty(); }));
     qint64 mark = reader->mark();
     desktop->focus(viewer.first());
-    QVERIFY(reader->waitFor([&] { return reader->spokenSince(mark).contains("Beadora Help label."); }));
+    const bool inViewer = reader->waitFor([&] { return reader->spokenSince(mark).contains("Beadora Help label."); });
+    if (!inViewer) qWarning() << "DEBUG" << reader->spokenSince(mark);
+    QVERIFY(inViewer);
     reader->waitForQuiet();
 
     // Say All, on the number pad's plus key, reads on from the start.
@@ -401,11 +403,19 @@ QString helpWords()
 
 void TestRealScreenReader::helpIsReadByTheCaret()
 {
-    // The viewer has the keyboard from the test before, reading with Say
-    // All. A key stops it, leaving the caret where it stopped.
+    // Help from the window: the one viewer comes to the front (or opens).
+    // With no window manager the keyboard is given to it as one would, and
+    // Orca follows the focus into it.
+    program->focusWindow();
     qint64 mark = reader->mark();
-    program->key("Control_L");
-    QVERIFY(reader->waitFor([&] { return timesMentioned(reader->spokenSince(mark), "left control") > 0; }));
+    program->key("alt+h");
+    // The key has been taken once its button has the focus.
+    QVERIFY(reader->waitFor([&] { return reader->spokenSince(mark).contains("Help push button."); }));
+    QStringList viewer;
+    QVERIFY(program->waitFor([&](RealProgram&) { return (viewer = desktop->windowsNamed("Beadora Help")).size() == 1; }));
+    mark = reader->mark();
+    desktop->focus(viewer.first());
+    QVERIFY(reader->waitFor([&] { return reader->spokenSince(mark).contains("Beadora Help label."); }));
 
     // Down moves the caret a line, and Orca reads the line; the next Down
     // reads the line that follows it in the help.

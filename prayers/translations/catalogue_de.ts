@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Jesus, in fulfillment of your promise you sent the Holy Spirit upon Mary and the disciples under the form of tongues of fire; increase my LOVE FOR GOD.</source>
-        <translation>Jesus, um deine Verheißung zu erfüllen, hast du den Heiligen Geist in Gestalt von Feuerzungen auf Maria und die Jünger herabgesandt; vermehre meine LIEBE ZU GOTT.</translation>
+        <translation>Jesus, wie du es verheißen hattest, hast du den Heiligen Geist in Feuerzungen auf Maria und die Jünger herabgesandt; vermehre meine LIEBE ZU GOTT.</translation>
     </message>
     <message>
         <source>4. The Assumption (Lk 1:41-50; Ps 45; Gn 3:15)</source>

@@ -8,55 +8,36 @@
 // English one does; only the long prayers may run past the prayer box's
 // bottom, where hovering shows them whole.
 #include "beadora.h"
-#include "catalogue.h"
+#include "catalogueinlanguage.h"
 
 #include <QFontInfo>
 #include <QRawFont>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
 
 enum Box { PrayerBox, MysteryBox, SetList };
 
-// The catalogue as start-up fills it in the language of the given translation,
-// English without one.
-struct Filled : prayers::Catalogue {
-    explicit Filled(const QString& code)
-    {
-        QTranslator translator;
-        if (code != u"en") {
-            QVERIFY(translator.load(QStringLiteral(":/i18n/catalogue_%1.qm").arg(code)));
-            QVERIFY(QCoreApplication::installTranslator(&translator));
-        }
-        buildCrlf();
-        fillPrayerText();
-        fillMysteryText();
-        setNames = mysterySetNames();
-        QCoreApplication::removeTranslator(&translator);
-    }
-    // Everything the box shows, one text after the other.
-    QString shownIn(Box box) const
-    {
-        QString all;
-        if (box == PrayerBox)
-            for (const std::string& text : PrayerText)
-                all += QString::fromStdString(text);
-        if (box == MysteryBox)
-            for (const auto& set : MysteryText)
-                for (const std::string& text : set)
-                    all += QString::fromStdString(text);
-        if (box == SetList)
-            for (const std::string& name : setNames)
-                all += QString::fromStdString(name);
-        return all;
-    }
-    QString mystery(int set, int decade) const { return QString::fromStdString(MysteryText.at(set).at(decade)); }
+// Everything a box shows in a language, one text after the other.
+QString shownIn(const QString& code, Box box)
+{
+    const Installed installed(code);
+    const Filled catalogue;
+    QString all;
+    if (box == PrayerBox)
+        for (int index = 0; index <= 10; ++index)
+            all += catalogue.prayer(index);
+    if (box == MysteryBox)
+        for (int set = 0; set <= 3; ++set)
+            for (int decade = 0; decade <= 5; ++decade)
+                all += catalogue.mystery(set, decade);
+    if (box == SetList)
+        for (const std::string& name : prayers::Catalogue::mysterySetNames())
+            all += QString::fromStdString(name);
+    return all;
+}
 
-    std::array<std::string, 3> setNames;
-};
-
-const char* const Languages[] = {"en", "la", "es", "pt", "it", "fr", "de", "pl"};
+const QStringList Languages = QStringList{"en"} + TranslatedLanguages;
 
 }  // namespace
 
@@ -75,10 +56,10 @@ void TestCatalogueFonts::everyCharacterIsInTheFont_data()
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("family");
 
-    for (const char* code : Languages) {
-        QTest::addRow("%s prayers", code) << code << int(PrayerBox) << "Liberation Serif";
-        QTest::addRow("%s mysteries", code) << code << int(MysteryBox) << "Liberation Sans";
-        QTest::addRow("%s sets", code) << code << int(SetList) << "Liberation Sans";
+    for (const QString& code : Languages) {
+        QTest::addRow("%s prayers", qPrintable(code)) << code << int(PrayerBox) << "Liberation Serif";
+        QTest::addRow("%s mysteries", qPrintable(code)) << code << int(MysteryBox) << "Liberation Sans";
+        QTest::addRow("%s sets", qPrintable(code)) << code << int(SetList) << "Liberation Sans";
     }
 }
 
@@ -88,7 +69,7 @@ void TestCatalogueFonts::everyCharacterIsInTheFont()
     QFETCH(int, box);
     QFETCH(QString, family);
 
-    const QString text = Filled(code).shownIn(Box(box));
+    const QString text = shownIn(code, Box(box));
     QVERIFY(!text.isEmpty());
 
     const Beadora window;
@@ -113,8 +94,8 @@ void TestCatalogueFonts::everyCharacterIsInTheFont()
 void TestCatalogueFonts::everyMysteryFitsItsBox_data()
 {
     QTest::addColumn<QString>("code");
-    for (const char* code : Languages)
-        QTest::newRow(code) << code;
+    for (const QString& code : Languages)
+        QTest::newRow(qPrintable(code)) << code;
 }
 
 // Measured as the box lays its text out: wrapped at words in the room inside
@@ -122,7 +103,8 @@ void TestCatalogueFonts::everyMysteryFitsItsBox_data()
 void TestCatalogueFonts::everyMysteryFitsItsBox()
 {
     QFETCH(QString, code);
-    const Filled catalogue(code);
+    const Installed installed(code);
+    const Filled catalogue;
     const Beadora window;
     const QRect room = window.txtMystery->contentsRect();
     const QFontMetrics metrics(window.txtMystery->font());

@@ -5,20 +5,19 @@
 // translator installed the catalogue holds exactly that translation, in the
 // form the English texts have; and filled again after the translator changes,
 // it follows, back to English too.
-#include "catalogue.h"
+#include "catalogueinlanguage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
 
-const QStringList Languages{"la", "es", "pt", "it", "fr", "de", "pl"};
+const QStringList& Languages = TranslatedLanguages;
 const QString EmptyLine = QStringLiteral("\r\n\r\n");
 
 QString tsPath(const QString& code)
@@ -72,34 +71,22 @@ TsFile readTs(const QString& path)
     return ts;
 }
 
-// The catalogue filled in the language installed now, with its tables in reach.
-struct Filled : prayers::Catalogue {
-    Filled() { fill(); }
-    void fill()
-    {
-        buildCrlf();
-        fillPrayerText();
-        fillMysteryText();
-    }
-    QString prayer(int index) const { return QString::fromStdString(PrayerText.at(index)); }
-    QString mystery(int set, int decade) const { return QString::fromStdString(MysteryText.at(set).at(decade)); }
-
-    // Every translated piece in the order of the code, which is lupdate's:
-    // the prayers, the joined ones split at their empty line, then each
-    // mystery's title and meditation, then the names of the sets.
-    QStringList pieces() const
-    {
-        QStringList all;
-        for (int index = 0; index <= 5; ++index)
-            all << prayer(index).split(EmptyLine);
-        for (int set = 1; set <= 3; ++set)
-            for (int decade = 1; decade <= 5; ++decade)
-                all << mystery(set, decade).split(EmptyLine);
-        for (const std::string& name : mysterySetNames())
-            all << QString::fromStdString(name);
-        return all;
-    }
-};
+// Every translated piece in the order of the code, which is lupdate's: the
+// prayers, the joined ones split at their empty line, then each mystery's
+// title and meditation, then the names of the sets in the language installed
+// now.
+QStringList piecesOf(const Filled& catalogue)
+{
+    QStringList all;
+    for (int index = 0; index <= 5; ++index)
+        all << catalogue.prayer(index).split(EmptyLine);
+    for (int set = 1; set <= 3; ++set)
+        for (int decade = 1; decade <= 5; ++decade)
+            all << catalogue.mystery(set, decade).split(EmptyLine);
+    for (const std::string& name : prayers::Catalogue::mysterySetNames())
+        all << QString::fromStdString(name);
+    return all;
+}
 
 QStringList translations(const TsFile& ts)
 {
@@ -108,18 +95,6 @@ QStringList translations(const TsFile& ts)
         all << m.translation;
     return all;
 }
-
-// Installs a language's catalogue translator, as the program does, for as long
-// as it lives.
-struct Installed {
-    explicit Installed(const QString& code)
-    {
-        QVERIFY2(translator.load(QStringLiteral(":/i18n/catalogue_%1.qm").arg(code)), qPrintable(code));
-        QVERIFY(QCoreApplication::installTranslator(&translator));
-    }
-    ~Installed() { QCoreApplication::removeTranslator(&translator); }
-    QTranslator translator;
-};
 
 // "1. " of a title and its scripture references, " (Lk 1:26-38; Is 7:10-15)".
 const QRegularExpression TitleForm(QStringLiteral("^(\\d\\. ).*( \\([^()]+\\))$"));
@@ -178,7 +153,7 @@ void TestCatalogueLanguages::fileIsFinished()
     QCOMPARE(ts.language, code);
     QCOMPARE(ts.sourceLanguage, QStringLiteral("en"));
     QCOMPARE(ts.contexts, QStringList{"Catalogue"});
-    QCOMPARE(ts.messages.size(), Filled().pieces().size());
+    QCOMPARE(ts.messages.size(), piecesOf(Filled()).size());
     for (const Message& m : ts.messages) {
         QVERIFY2(m.type.isEmpty(), qPrintable(m.type + ": " + m.source));
         QVERIFY2(!m.translation.isEmpty(), qPrintable(m.source));
@@ -225,7 +200,7 @@ void TestCatalogueLanguages::englishIsTheSourceOfEveryFile()
     QStringList sources;
     for (const Message& m : readTs(tsPath(code)).messages)
         sources << m.source;
-    QCOMPARE(sources, Filled().pieces());
+    QCOMPARE(sources, piecesOf(Filled()));
 }
 
 void TestCatalogueLanguages::translatorGivesTheFile_data()
@@ -238,7 +213,7 @@ void TestCatalogueLanguages::translatorGivesTheFile()
 {
     QFETCH(QString, code);
     Installed installed(code);
-    QCOMPARE(Filled().pieces(), translations(readTs(tsPath(code))));
+    QCOMPARE(piecesOf(Filled()), translations(readTs(tsPath(code))));
 }
 
 void TestCatalogueLanguages::translationKeepsTheForm_data()
@@ -254,7 +229,7 @@ void TestCatalogueLanguages::translationKeepsTheForm()
 {
     QFETCH(QString, code);
     const Filled english;
-    const QStringList englishPieces = english.pieces();
+    const QStringList englishPieces = piecesOf(english);
     const Installed installed(code);
     const Filled translated;
 
@@ -280,7 +255,7 @@ void TestCatalogueLanguages::translationKeepsTheForm()
             QVERIFY2(meditation.contains(Capitals) == englishMeditation.contains(Capitals), qPrintable(meditation));
         }
 
-    const QStringList pieces = translated.pieces();
+    const QStringList pieces = piecesOf(translated);
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         QVERIFY2(pieces[i] != englishPieces[i], qPrintable(pieces[i]));
         QVERIFY2(pieces[i] == pieces[i].trimmed() && !pieces[i].isEmpty(), qPrintable(pieces[i]));
@@ -303,14 +278,14 @@ void TestCatalogueLanguages::fillingAgainFollowsTheTranslator()
     QFETCH(QString, first);
     QFETCH(QString, second);
     Filled catalogue;
-    const QStringList english = catalogue.pieces();
+    const QStringList english = piecesOf(catalogue);
     for (const QString& code : {first, second}) {
         Installed installed(code);
         catalogue.fill();
-        QCOMPARE(catalogue.pieces(), translations(readTs(tsPath(code))));
+        QCOMPARE(piecesOf(catalogue), translations(readTs(tsPath(code))));
     }
     catalogue.fill();
-    QCOMPARE(catalogue.pieces(), english);
+    QCOMPARE(piecesOf(catalogue), english);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueLanguages)

@@ -107,8 +107,8 @@ constexpr Mystery Mysteries[3][5] = {
                                         "to sit at the Father's right hand; increase the VIRTUE OF HOPE in me.")},
         {QT_TRANSLATE_NOOP("Catalogue", "3. The Descent of the Holy Spirit (Jn 14:23-31; Acts 2:1-11)"),
          QT_TRANSLATE_NOOP("Catalogue", "Jesus, in fulfillment of your promise you sent the Holy Spirit upon Mary "
-                                        "and the disciples under the form of tongues of fire; increase my LOVE FOR "
-                                        "GOD.")},
+                                        "and the disciples under the form of tongues of fire; increase my "
+                                        "LOVE FOR GOD.")},
         {QT_TRANSLATE_NOOP("Catalogue", "4. The Assumption (Lk 1:41-50; Ps 45; Gn 3:15)"),
          QT_TRANSLATE_NOOP("Catalogue", "Mary, by the power of God you were assumed into heaven, body and soul, to "
                                         "be with Christ; obtain for me true devotion to you.")},

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Beadora project
 // The built-in texts of the devotion: the six prayers, the fifteen mysteries
-// with their meditations, and the names of the three sets of mysteries. They
-// are put together once at start-up and only read afterwards.
+// with their meditations, and the names of the three sets of mysteries, in the
+// language of the translator installed when they are filled. They are put
+// together at start-up and again after a change of language, and only read in
+// between.
 #pragma once
 
 #include <array>
@@ -22,8 +24,9 @@ public:
     // MysteryText for sets 1 to 3, decades 1 to 5.
     void fillMysteryText();
 
-    // The sets in the order of their numbers 1, 2 and 3.
-    static const std::array<std::string, 3>& mysterySetNames();
+    // The sets in the order of their numbers 1, 2 and 3, in the language
+    // installed now.
+    static std::array<std::string, 3> mysterySetNames();
 
 protected:
     // 0 Sign of the Cross and Creed, 1 Our Father, 2 Hail Mary, 3 Glory Be and

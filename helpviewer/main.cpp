@@ -6,6 +6,7 @@
 #include "display.h"
 #include "helpviewer.h"
 #include "process.h"
+#include "language.h"
 
 #include <QApplication>
 
@@ -16,11 +17,15 @@ int main(int argc, char* argv[])
     platform::openStandardDescriptors();
 
     // Read before the application exists: --help and --version need no display.
-    const platform::CommandLine commandLine = readViewerCommandLine(platform::argumentList(argc, argv));
+    const QStringList arguments = platform::argumentList(argc, argv);
+    const platform::CommandLine commandLine = readViewerCommandLine(arguments);
+    // The desktop's language; the program starts the viewer in its own.
     if (commandLine.request != platform::CommandLine::Request::Start)
-        return platform::answer(commandLine);
+        return platform::answer(commandLine, platform::desktopLanguage(), argc, argv,
+                                [&] { return readViewerCommandLine(arguments); });
 
     const auto app = platform::openDisplay(argc, argv, QStringLiteral("winhelp"));
+    platform::useLanguage(platform::desktopLanguage());
     HelpViewer viewer;
     bool shown = false;
     if (commandLine.positional.size() == 1)

@@ -254,4 +254,18 @@ void Calendar::InitVars(int16_t& whichmystery)
         whichmystery = 1;
 }
 
+void Calendar::InitVarsWithLight(int16_t& whichmystery)
+{
+    InitVars(whichmystery);
+    const std::string today = Dow(jToday).substr(0, 3);
+    if (today == "Mon" || today == "Sat")
+        whichmystery = 1;
+    else if (today == "Tue" || today == "Fri")
+        whichmystery = 2;
+    else if (today == "Wed")
+        whichmystery = 3;
+    else if (today == "Thu")
+        whichmystery = 4;
+}
+
 }  // namespace calendar

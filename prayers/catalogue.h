@@ -21,6 +21,8 @@ public:
     void fillPrayerText();
     // MysteryText for sets 1 to 3, decades 1 to 5.
     void fillMysteryText();
+    // MysteryText for the Luminous set (4), decades 1 to 5; luminous.cpp.
+    void fillLuminousText();
 
     // The sets in the order of their numbers 1, 2 and 3.
     static const std::array<std::string, 3>& mysterySetNames();
@@ -31,8 +33,9 @@ protected:
     // 10 stay empty.
     std::array<std::string, 11> PrayerText;
     // [set][decade]. Set 0 and decade 0 stay empty: looking them up is what
-    // blanks the mystery label.
-    std::array<std::array<std::string, 6>, 4> MysteryText;
+    // blanks the mystery label. Set 4 is the Luminous set of the Mysteries of
+    // Light.
+    std::array<std::array<std::string, 6>, 5> MysteryText;
 };
 
 }  // namespace prayers

@@ -4,35 +4,20 @@
 
 #include "picture.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFont>
-
-#include <string>
-
-namespace {
-
-const char kParagraph1[] =
-    "Beadora, version 5.0, was made in 1997 by the Beadora project. Its sign is the picture on the right.";
-const char kParagraph2[] =
-    "Beadora leads you through the chaplet one prayer at a time. Pray slowly, and let the mystery of each "
-    "decade rest in your heart before you go on to the next bead.";
-const char kParagraph3[] =
-    "If you have any comments or questions, please write to the Beadora project at " BEADORA_MAKER_EMAIL
-    " or visit its home page at " BEADORA_HOME_PAGE " for news.";
-
-}  // namespace
 
 About::About() : platform::Window(platform::Window::Kind::Dialog)
 {
     setObjectName(QStringLiteral("About"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About Beadora"));
     // 8.25 point at 96 dpi, so that the text fits its box on any screen.
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
 
-    Command1 = new platform::CommandButton(QStringLiteral("O&k"), this);
+    Command1 = new platform::CommandButton({}, this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(216, 192, 65, 33);
     connect(Command1, &QPushButton::clicked, this, &About::Command1_Click);
@@ -57,9 +42,7 @@ About::About() : platform::Window(platform::Window::Kind::Dialog)
 
 void About::Form_Load()
 {
-    const std::string lineBreak = "\r\n";
-    platform::setLabelText(Label1, kParagraph1 + lineBreak + lineBreak + kParagraph2 + lineBreak + lineBreak
-                                       + kParagraph3);
+    showTexts();
 
     // A picture file that cannot be shown leaves the built-in picture; one
     // line on standard error says why, for whoever looks after the program.
@@ -70,6 +53,34 @@ void About::Form_Load()
     else
         qWarning("The About picture %s %s; the built-in picture is shown.", qPrintable(path),
                  qPrintable(loaded.problem));
+}
+
+void About::showTexts()
+{
+    setWindowTitle(tr("About Beadora"));
+    Command1->setText(tr("O&k"));
+    const QString lineBreak = QStringLiteral("\r\n");
+    const QString text = tr("Beadora, version 5.0, was made in 1997 by the Beadora project. Its sign is the picture "
+                            "on the right.")
+        + lineBreak + lineBreak
+        + tr("Beadora leads you through the chaplet one prayer at a time. Pray slowly, and let the mystery of each "
+             "decade rest in your heart before you go on to the next bead.")
+        + lineBreak + lineBreak
+        + tr("If you have any comments or questions, please write to the Beadora project at %1 or visit its home "
+             "page at %2 for news.")
+              .arg(QStringLiteral(BEADORA_MAKER_EMAIL), QStringLiteral(BEADORA_HOME_PAGE));
+    platform::setLabelText(Label1, text.toStdString());
+    // The language in use is the default locale: it tells a screen reader
+    // the texts' language.
+    setLocale(QLocale());
+}
+
+void About::changeEvent(QEvent* event)
+{
+    // Another language put in use: the texts in it, the picture as it is.
+    if (event->type() == QEvent::LanguageChange)
+        showTexts();
+    platform::Window::changeEvent(event);
 }
 
 void About::Command1_Click()

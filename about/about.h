@@ -22,4 +22,11 @@ public:
     platform::CommandButton* Command1;
     QLabel* Image1;
     platform::DisplayLabel* Label1;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The title, the button and the text, in the language in use.
+    void showTexts();
 };

@@ -3,19 +3,25 @@
 #include "beadora.h"
 
 #include "announce.h"
+#include "language.h"
 #include "picturesurface.h"
+#include "settings.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QIcon>
 #include <QImageReader>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPixmap>
 #include <QShortcut>
 #include <QTimer>
 
-const char* const Beadora::IdleHint =
+const char* const Beadora::IdleHint = QT_TRANSLATE_NOOP(
+    "Beadora",
     "You are at the first prayer of the Beadora.  Click on NEXT PRAYER (or press ALT-N) to go to "
-    "the next prayer.   Click EXIT (or press ESC) to exit this program.";
+    "the next prayer.   Click EXIT (or press ESC) to exit this program.");
 
 namespace {
 
@@ -28,6 +34,14 @@ const QString WindowFont = QStringLiteral("Times New Roman");
 const QString ControlFont = QStringLiteral("MS Sans Serif");
 constexpr double WindowFontPoints = 11.25;
 constexpr double ControlFontPoints = 8.25;
+
+// The help in the language in use, beside the English VODURURE.HLP.
+QString helpFileName()
+{
+    const QString language = platform::languageInUse();
+    return language == platform::English ? QStringLiteral("VODURURE.HLP")
+                                         : QStringLiteral("VODURURE.%1.HLP").arg(language);
+}
 
 template <class Control>
 Control* place(Control* control, const char* name, int left, int top, int width, int height)
@@ -43,7 +57,6 @@ Control* place(Control* control, const char* name, int left, int top, int width,
 Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
 {
     setObjectName(QStringLiteral("Beadora"));
-    setWindowTitle(QStringLiteral("Beadora For Windows, v.5.0"));
     // A fixed dialog frame: title bar and close box, no minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
@@ -69,16 +82,16 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(IdleHintInterval);
 
-    btnAbout = place(new platform::CommandButton(QStringLiteral("A&bout"), this), "btnAbout", 408, 384, 81, 21);
-    btnHelp = place(new platform::CommandButton(QStringLiteral("&Help"), this), "btnHelp", 304, 384, 81, 21);
+    btnAbout = place(new platform::CommandButton({}, this), "btnAbout", 408, 384, 81, 21);
+    btnHelp = place(new platform::CommandButton({}, this), "btnHelp", 304, 384, 81, 21);
     cmbMystery = place(new platform::SelectionList(this), "cmbMystery", 12, 384, 285, 20);
-    btnPrevious = place(new platform::CommandButton(QStringLiteral("&Previous Prayer"), this), "btnPrevious", 156,
-                        360, 141, 21);
-    btnNext = place(new platform::CommandButton(QStringLiteral("&Next Prayer"), this), "btnNext", 12, 360, 141, 21);
+    btnPrevious = place(new platform::CommandButton({}, this), "btnPrevious", 156, 360, 141, 21);
+    btnNext = place(new platform::CommandButton({}, this), "btnNext", 12, 360, 141, 21);
     Pic = place(new PictureSurface(this), "Pic", 12, 12, 285, 345);
-    btnExit = place(new platform::CommandButton(QStringLiteral("E&xit"), this), "btnExit", 516, 384, 81, 21);
+    btnExit = place(new platform::CommandButton({}, this), "btnExit", 516, 384, 81, 21);
     txtMystery = place(new platform::DisplayLabel(this), "txtMystery", 304, 288, 293, 93);
     txtPray = place(new platform::DisplayLabel(this), "txtPray", 304, 16, 293, 273);
+    showCaptions();
 
     for (QWidget* control : {static_cast<QWidget*>(btnAbout), static_cast<QWidget*>(btnHelp),
                              static_cast<QWidget*>(cmbMystery), static_cast<QWidget*>(btnPrevious),
@@ -90,7 +103,6 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     // The surface takes the focus only from the keyboard, so that a screen
     // reader can reach its description of where the user is.
     Pic->setFocusPolicy(Qt::TabFocus);
-    Pic->setAccessibleName(QStringLiteral("Chaplet"));
     setTabOrder(Pic, btnNext);
     setTabOrder(btnNext, btnPrevious);
     setTabOrder(btnPrevious, cmbMystery);
@@ -108,6 +120,16 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     cancel->setContext(Qt::WindowShortcut);
     connect(cancel, &QShortcut::activated, btnExit, &QPushButton::click);
+    // The menu of choices from the keyboard: Shift+F10 here, the Menu key
+    // through contextMenuEvent, as the platform sends it. The list has no
+    // menu of its own, so that a right-click on it opens the window's.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    menuKey->setContext(Qt::WindowShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        QWidget* at = focusWidget() ? focusWidget() : this;
+        showChoices(at->mapToGlobal(at->rect().center()));
+    });
+    cmbMystery->setContextMenuPolicy(Qt::NoContextMenu);
 
     connect(btnNext, &QPushButton::clicked, this, &Beadora::btnNext_Click);
     connect(btnPrevious, &QPushButton::clicked, this, &Beadora::btnPrevious_Click);
@@ -121,6 +143,20 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
 Beadora::~Beadora()
 {
     delete about;
+}
+
+void Beadora::showCaptions()
+{
+    // The language in use is the default locale: it tells a screen reader
+    // the texts' language.
+    setLocale(QLocale());
+    setWindowTitle(tr("Beadora For Windows, v.5.0"));
+    btnAbout->setText(tr("A&bout"));
+    btnHelp->setText(tr("&Help"));
+    btnPrevious->setText(tr("&Previous Prayer"));
+    btnNext->setText(tr("&Next Prayer"));
+    btnExit->setText(tr("E&xit"));
+    Pic->setAccessibleName(tr("Chaplet"));
 }
 
 void Beadora::Form_Load()
@@ -148,6 +184,7 @@ void Beadora::LoadPrayer()
 void Beadora::LoadMystery()
 {
     platform::setLabelText(txtMystery, mysteryOfDecade());
+    hintShown = false;
 }
 
 void Beadora::PutBead(const int16_t& i)
@@ -167,6 +204,11 @@ void Beadora::PlacePointer()
     chooseRoute(PrayerStep);
     LoadMystery();
     drawPointer(*Pic);
+    describePlace();
+}
+
+void Beadora::describePlace()
+{
     Pic->setAccessibleDescription(platform::toText(whereAt(PrayerStep)));
 }
 
@@ -216,12 +258,12 @@ void Beadora::cmbMystery_Click()
 
 void Beadora::btnHelp_Click()
 {
-    const QString helpFile = platform::programDirectory() + QStringLiteral("/VODURURE.HLP");
+    const QString helpFile = platform::programDirectory() + QLatin1Char('/') + helpFileName();
     const QString viewer = platform::findProgram(QStringLiteral("winhelp"));
     if (viewer.isEmpty() || !platform::startProgram(viewer, {helpFile}))
         platform::showMessage(this, windowTitle(),
-                              QStringLiteral("The help viewer \"winhelp\" could not be started. It belongs in %1 "
-                                             "or on the PATH.")
+                              tr("The help viewer \"winhelp\" could not be started. It belongs in %1 or on the "
+                                 "PATH.")
                                   .arg(platform::programDirectory()));
 }
 
@@ -241,7 +283,7 @@ void Beadora::btnExit_Click()
 void Beadora::Timer1_Timer()
 {
     if (Moved == prayers::False) {
-        platform::setLabelText(txtMystery, IdleHint);
+        showHint();
         // Spoken once: every ten seconds would cut into whatever is being
         // read. A screen reader started later hears it at the next tick.
         if (!hintAnnounced)
@@ -255,4 +297,75 @@ void Beadora::closeEvent(QCloseEvent* event)
     event->accept();
     if (!ending)
         btnExit_Click();
+}
+
+void Beadora::showHint()
+{
+    platform::setLabelText(txtMystery, tr(IdleHint).toStdString());
+    hintShown = true;
+}
+
+void Beadora::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        showLanguage();
+    platform::Window::changeEvent(event);
+}
+
+void Beadora::showLanguage()
+{
+    showCaptions();
+    buildCrlf();
+    fillPrayerText();
+    fillMysteryText();
+    // The list keeps its selection, and no choice is made.
+    const auto& sets = mysterySetNames();
+    for (int position = 0; position < cmbMystery->count() && position < int(sets.size()); ++position)
+        cmbMystery->setItemText(position, platform::toText(sets[size_t(position)]));
+    // As the refresh shows them, without a step or the pointer moving.
+    const bool hint = hintShown;
+    LoadPrayer();
+    LoadMystery();
+    if (hint)
+        showHint();
+    describePlace();
+}
+
+void Beadora::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        showChoices(event->globalPos());
+    } else {
+        QWidget* at = focusWidget() ? focusWidget() : this;
+        showChoices(at->mapToGlobal(at->rect().center()));
+    }
+}
+
+void Beadora::showChoices(const QPoint& onScreen)
+{
+    if (!choices) {
+        choices = new QMenu(this);
+        choices->setObjectName(QStringLiteral("choices"));
+        // The languages by their own names, which read the same in every
+        // language, so that anyone finds their own.
+        auto* languages = new QActionGroup(choices);
+        for (const platform::Language& language : platform::Languages) {
+            QAction* item = choices->addAction(QString::fromUtf8(language.ownName));
+            item->setData(QString::fromLatin1(language.code));
+            item->setCheckable(true);
+            languages->addAction(item);
+        }
+        connect(languages, &QActionGroup::triggered, this,
+                [this](QAction* item) { chooseLanguage(item->data().toString()); });
+    }
+    for (QAction* item : choices->actions())
+        if (item->isCheckable())
+            item->setChecked(item->data().toString() == platform::languageInUse());
+    choices->popup(onScreen);
+}
+
+void Beadora::chooseLanguage(const QString& code)
+{
+    platform::useLanguage(code);
+    settings::rememberLanguage(code);
 }

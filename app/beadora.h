@@ -15,6 +15,7 @@
 #include <QPointer>
 
 class PictureSurface;
+class QMenu;
 class QTimer;
 
 class Beadora : public platform::Window,
@@ -52,10 +53,16 @@ public:
     // The About window while it is loaded.
     About* aboutWindow() const { return about; }
 
+    // In English, as the source of its translations.
     static const char* const IdleHint;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Another language put in use: every text in it, the step, the set and
+    // the pointer where they were.
+    void changeEvent(QEvent* event) override;
+    // The menu of the program's choices, for a right-click and for the Menu key.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void btnNext_Click();
@@ -68,8 +75,25 @@ private:
     // Tells a screen reader's user where the step led: the position, the
     // prayer, and the mystery when the step entered another decade.
     void announceStep(int16_t decadeBefore);
+    // The captions, the window's title and the chaplet's name, in the
+    // language in use.
+    void showCaptions();
+    // The position on the chaplet, for a screen reader.
+    void describePlace();
+    // The idle hint in the mystery label.
+    void showHint();
+    // The texts of the devotion again, in the language now in use.
+    void showLanguage();
+    // Opens the menu of choices at a point on the screen.
+    void showChoices(const QPoint& onScreen);
+    // Puts the language chosen in the menu in use and remembers it.
+    void chooseLanguage(const QString& code);
 
     QPointer<About> about;
+    // Built when first opened.
+    QMenu* choices = nullptr;
     bool ending = false;
     bool hintAnnounced = false;
+    // The mystery label holds the idle hint.
+    bool hintShown = false;
 };

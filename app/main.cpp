@@ -3,19 +3,24 @@
 #include "beadora.h"
 #include "commandline.h"
 #include "display.h"
+#include "language.h"
+#include "settings.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     // Read before the application exists: --help and --version need no display.
-    const platform::CommandLine commandLine = readProgramCommandLine(platform::argumentList(argc, argv));
+    const QStringList arguments = platform::argumentList(argc, argv);
+    const platform::CommandLine commandLine = readProgramCommandLine(arguments);
     if (commandLine.request != platform::CommandLine::Request::Start)
-        return platform::answer(commandLine);
+        return platform::answer(commandLine, settings::startLanguage(commandLine.language), argc, argv,
+                                [&] { return readProgramCommandLine(arguments); });
 
     const auto app = platform::openDisplay(argc, argv, QStringLiteral("beadora"));
     QCoreApplication::setApplicationName(QStringLiteral("BEADORA"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+    platform::useLanguage(settings::startLanguage(commandLine.language));
 
     Beadora window;
     window.Form_Load();

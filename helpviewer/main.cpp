@@ -5,17 +5,22 @@
 #include "viewercommandline.h"
 #include "display.h"
 #include "helpviewer.h"
+#include "language.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     // Read before the application exists: --help and --version need no display.
-    const platform::CommandLine commandLine = readViewerCommandLine(platform::argumentList(argc, argv));
+    const QStringList arguments = platform::argumentList(argc, argv);
+    const platform::CommandLine commandLine = readViewerCommandLine(arguments);
+    // The desktop's language; the program starts the viewer in its own.
     if (commandLine.request != platform::CommandLine::Request::Start)
-        return platform::answer(commandLine);
+        return platform::answer(commandLine, platform::desktopLanguage(), argc, argv,
+                                [&] { return readViewerCommandLine(arguments); });
 
     const auto app = platform::openDisplay(argc, argv, QStringLiteral("winhelp"));
+    platform::useLanguage(platform::desktopLanguage());
     HelpViewer viewer;
     bool shown = false;
     if (commandLine.positional.size() == 1)

@@ -2,8 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "commandlinereader.h"
 
+#include "language.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -64,12 +67,20 @@ QString printable(QString text)
     return text;
 }
 
+QString usage(const CommandLineSyntax& syntax)
+{
+    return QCoreApplication::translate("CommandLine", "Usage: %1 %2").arg(syntax.program, syntax.usage)
+        + QLatin1Char('\n');
+}
+
 CommandLine refuse(const CommandLineSyntax& syntax, const QString& reason)
 {
     return {CommandLine::Request::Refuse,
-            syntax.program + QLatin1String(": ") + printable(reason) + QLatin1String("\nUsage: ") + syntax.program
-                + QLatin1Char(' ') + syntax.usage + QLatin1String("\nTry '") + syntax.program
-                + QLatin1String(" --help' for more information.\n"),
+            syntax.program + QLatin1String(": ") + printable(reason) + QLatin1Char('\n') + usage(syntax)
+                + QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
+                      .arg(syntax.program)
+                + QLatin1Char('\n'),
+            {},
             {}};
 }
 
@@ -86,8 +97,11 @@ CommandLine readCommandLine(const QStringList& arguments, const CommandLineSynta
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption language(QStringLiteral("language"), {}, QStringLiteral("CODE"));
     parser.addOption(help);
     parser.addOption(version);
+    if (!syntax.languages.isEmpty())
+        parser.addOption(language);
     for (const char* name : QtValueOptions)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value")));
     for (const char* name : QtFlagOptions)
@@ -98,38 +112,53 @@ CommandLine readCommandLine(const QStringList& arguments, const CommandLineSynta
     for (qsizetype i = 1; i < arguments.size() && arguments.at(i) != QLatin1String("--"); ++i) {
         const QString name = joinedOptionName(arguments.at(i));
         if (isQtValueOption(name) && !takesJoinedValue(name))
-            return refuse(syntax, QStringLiteral("The value of '-%1' comes as the next argument, as in '-%1 %2'.")
-                                      .arg(name, arguments.at(i).mid(arguments.at(i).indexOf(QLatin1Char('=')) + 1)));
+            return refuse(syntax,
+                          QCoreApplication::translate("CommandLine",
+                                                      "The value of '-%1' comes as the next argument, as in '-%1 %2'.")
+                              .arg(name, arguments.at(i).mid(arguments.at(i).indexOf(QLatin1Char('=')) + 1)));
     }
-    if (parser.isSet(help))
-        return {CommandLine::Request::ShowHelp,
-                QLatin1String("Usage: ") + syntax.program + QLatin1Char(' ') + syntax.usage + QLatin1Char('\n')
-                    + syntax.summary
-                    + QStringLiteral("\n"
-                                     "Options:\n"
-                                     "  -h, --help     show this help and exit\n"
-                                     "  -v, --version  show the version and exit\n"
-                                     "\n"
-                                     "Qt's own options work as well, among them -style NAME, -platform NAME and\n"
-                                     "-reverse.\n"
-                                     "\n")
-                    + syntax.exitStatus,
-                {}};
+    // The help and the version too speak the language asked for.
+    const QString chosen = syntax.languages.isEmpty() ? QString() : parser.value(language);
+    if (!chosen.isEmpty() && !syntax.languages.contains(chosen))
+        return refuse(syntax, QCoreApplication::translate("CommandLine", "Unknown language '%1': CODE is one of %2.")
+                                  .arg(chosen, syntax.languages.join(QLatin1Char(' '))));
+    if (parser.isSet(help)) {
+        QString text = usage(syntax) + syntax.summary + QLatin1Char('\n')
+            + QCoreApplication::translate("CommandLine",
+                                          "Options:\n"
+                                          "  -h, --help     show this help and exit\n"
+                                          "  -v, --version  show the version and exit\n");
+        if (!syntax.languages.isEmpty())
+            text += QCoreApplication::translate("CommandLine",
+                                                "  --language CODE\n"
+                                                "                 start in the language CODE, one of %1,\n"
+                                                "                 for this run only, without remembering it\n")
+                        .arg(syntax.languages.join(QLatin1Char(' ')));
+        text += QLatin1Char('\n')
+            + QCoreApplication::translate("CommandLine",
+                                          "Qt's own options work as well, among them -style NAME, -platform NAME and\n"
+                                          "-reverse.\n")
+            + QLatin1Char('\n') + syntax.exitStatus;
+        return {CommandLine::Request::ShowHelp, text, {}, chosen};
+    }
     if (parser.isSet(version))
         return {CommandLine::Request::ShowVersion,
-                syntax.versionLine
-                    + QStringLiteral("\n"
-                                     "Copyright (C) 2026 The Beadora project\n"
-                                     "License GPL-3.0-or-later: GNU GPL version 3 or later "
-                                     "<https://gnu.org/licenses/gpl.html>.\n"
-                                     "This is free software: you are free to change and redistribute it.\n"
-                                     "There is NO WARRANTY, to the extent permitted by law.\n"),
-                {}};
+                syntax.versionLine + QLatin1Char('\n')
+                    + QCoreApplication::translate("CommandLine",
+                                                  "Copyright (C) 2026 The Beadora project\n"
+                                                  "License GPL-3.0-or-later: GNU GPL version 3 or later "
+                                                  "<https://gnu.org/licenses/gpl.html>.\n"
+                                                  "This is free software: you are free to change and redistribute "
+                                                  "it.\n"
+                                                  "There is NO WARRANTY, to the extent permitted by law.\n"),
+                {},
+                chosen};
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > syntax.positionalMaximum)
-        return refuse(syntax, QStringLiteral("Unexpected argument '%1'.").arg(positional.at(syntax.positionalMaximum)));
-    return {CommandLine::Request::Start, {}, positional};
+        return refuse(syntax, QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                                  .arg(positional.at(syntax.positionalMaximum)));
+    return {CommandLine::Request::Start, {}, positional, chosen};
 }
 
 QStringList argumentList(int argc, char** argv)
@@ -138,6 +167,16 @@ QStringList argumentList(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
+}
+
+int answer(const CommandLine& commandLine, const QString& language, int& argc, char** argv,
+           const std::function<CommandLine()>& readAgain)
+{
+    if (language == English)
+        return answer(commandLine);
+    const QCoreApplication application(argc, argv);
+    useLanguage(language);
+    return answer(readAgain());
 }
 
 int answer(const CommandLine& commandLine)

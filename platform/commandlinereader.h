@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform {
 
 // How one program is called.
@@ -18,6 +20,7 @@ struct CommandLineSyntax {
     QString exitStatus;     // the --help text's last paragraph, on the exit status
     QString versionLine;    // the --version text's first line, without its line end
     int positionalMaximum;  // how many arguments other than options it takes
+    QStringList languages;  // the codes that --language CODE takes; none for a command without it
 };
 
 // What the command line asks for.
@@ -29,10 +32,14 @@ struct CommandLine {
     QString text;
     // Start: the arguments other than options, in their order.
     QStringList positional;
+    // The code that --language gave, else empty; never one the command does
+    // not take.
+    QString language;
 };
 
 // Reads the arguments as main() receives them, the program's own name first.
-// Needs no QCoreApplication and no display.
+// Needs no QCoreApplication and no display; the texts are in the language
+// whose translations the application has, English without one.
 CommandLine readCommandLine(const QStringList& arguments, const CommandLineSyntax& syntax);
 
 // main()'s arguments as a list, decoded as QCoreApplication decodes them.
@@ -41,5 +48,10 @@ QStringList argumentList(int argc, char** argv);
 // Writes the text of a request other than Start where it belongs and gives
 // the exit status: 0 for help and version, 1 for a refusal.
 int answer(const CommandLine& commandLine);
+// The same, in a language: the command line is read again with the
+// language's translations in use, for which an application without a
+// display is made. English, the texts' own, needs neither.
+int answer(const CommandLine& commandLine, const QString& language, int& argc, char** argv,
+           const std::function<CommandLine()>& readAgain);
 
 }  // namespace platform

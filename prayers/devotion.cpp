@@ -4,6 +4,8 @@
 
 #include "luminous.h"
 
+#include <QCoreApplication>
+
 namespace prayers {
 
 namespace {
@@ -58,26 +60,34 @@ std::optional<int16_t> Devotion::decadeAt(int16_t step)
 
 std::string Devotion::whereAt(int16_t step)
 {
-    if (step == 1)
-        return "Sign of the Cross and Apostles' Creed, at the crucifix";
-    if (step == 2)
-        return "Opening prayers, Our Father";
-    if (step >= 3 && step <= 5)
-        return "Opening prayers, Hail Mary " + std::to_string(step - 2) + " of 3";
-    if (inDecades(step)) {
+    // Spoken by a screen reader after every step; whole sentences, so that a
+    // translation may order them as its language does.
+    QString where;
+    if (step == 1) {
+        where = QCoreApplication::translate("Devotion", "Sign of the Cross and Apostles' Creed, at the crucifix");
+    } else if (step == 2) {
+        where = QCoreApplication::translate("Devotion", "Opening prayers, Our Father");
+    } else if (step >= 3 && step <= 5) {
+        //: %1 is the Hail Mary's place among the three, 1 to 3.
+        where = QCoreApplication::translate("Devotion", "Opening prayers, Hail Mary %1 of 3").arg(step - 2);
+    } else if (inDecades(step)) {
         const int k = (step - FirstDecadeStep) % DecadeLength;
-        const std::string decade = std::to_string((step - FirstDecadeStep) / DecadeLength + 1);
+        const int decade = (step - FirstDecadeStep) / DecadeLength + 1;
         if (k == 0)
-            return "Glory Be, before decade " + decade;
-        if (k == 1)
-            return "Decade " + decade + ", Our Father";
-        return "Decade " + decade + ", Hail Mary " + std::to_string(k - 1) + " of 10";
+            //: %1 is the decade that follows, 1 to 5.
+            where = QCoreApplication::translate("Devotion", "Glory Be, before decade %1").arg(decade);
+        else if (k == 1)
+            //: %1 is the decade, 1 to 5.
+            where = QCoreApplication::translate("Devotion", "Decade %1, Our Father").arg(decade);
+        else
+            //: %1 is the decade, 1 to 5; %2 the Hail Mary's place in it, 1 to 10.
+            where = QCoreApplication::translate("Devotion", "Decade %1, Hail Mary %2 of 10").arg(decade).arg(k - 1);
+    } else if (step == LastBeadStep) {
+        where = QCoreApplication::translate("Devotion", "Hail, Holy Queen, at the centre medal");
+    } else if (step == ClosingStep) {
+        where = QCoreApplication::translate("Devotion", "Closing prayer, at the centre medal");
     }
-    if (step == LastBeadStep)
-        return "Hail, Holy Queen, at the centre medal";
-    if (step == ClosingStep)
-        return "Closing prayer, at the centre medal";
-    return {};
+    return where.toStdString();
 }
 
 void Devotion::stepForward()

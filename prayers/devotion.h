@@ -34,7 +34,8 @@ public:
     // The decade a step belongs to, or nothing for the steps that keep the
     // decade they find (the closing prayer, and values that are not steps).
     static std::optional<int16_t> decadeAt(int16_t step);
-    // Where a step is on the chaplet, in words a screen reader can speak.
+    // Where a step is on the chaplet, in words a screen reader can speak, in
+    // the language in use.
     static std::string whereAt(int16_t step);
 
 protected:

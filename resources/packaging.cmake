@@ -27,8 +27,10 @@ install(CODE "
                       COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
   endif()")
-install(FILES ${resources}/VODURURE.HLP ${resources}/me1.bmp
-        DESTINATION ${BEADORA_INSTALL_DIR})
+install(FILES ${resources}/VODURURE.HLP ${resources}/me1.bmp DESTINATION ${BEADORA_INSTALL_DIR})
+foreach(code ${BEADORA_LANGUAGES})
+  install(FILES ${resources}/help/VODURURE.${code}.HLP DESTINATION ${BEADORA_INSTALL_DIR})
+endforeach()
 
 set(beadora_command ${PROJECT_BINARY_DIR}/command/beadora)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/command)
@@ -91,9 +93,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries' packages are found from the binaries; the fonts that
 # stand in for the program's own are named here. With Qt's Wayland platform a
-# Wayland session runs the program natively, without it through XWayland.
+# Wayland session runs the program natively, without it through XWayland;
+# with Qt's translations Qt's own texts (the help viewer's menu, the message
+# box's button) speak the program's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_POST_BUILD_SCRIPTS ${resources}/package/installed_size.cmake)
 include(CPack)

@@ -1,0 +1,243 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>About</name>
+    <message>
+        <source>About Beadora</source>
+        <translation>Über Beadora</translation>
+    </message>
+    <message>
+        <source>O&amp;k</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Beadora, version 5.0, was made in 1997 by the Beadora project. Its sign is the picture on the right.</source>
+        <translation>Beadora, Version 5.0, wurde 1997 vom Beadora-Projekt geschaffen. Sein Zeichen ist das Bild rechts.</translation>
+    </message>
+    <message>
+        <source>Beadora leads you through the chaplet one prayer at a time. Pray slowly, and let the mystery of each decade rest in your heart before you go on to the next bead.</source>
+        <translation>Beadora führt Sie Gebet für Gebet durch den Rosenkranz. Beten Sie langsam und lassen Sie das Geheimnis jedes Gesätzes in Ihrem Herzen ruhen, bevor Sie zur nächsten Perle weitergehen.</translation>
+    </message>
+    <message>
+        <source>If you have any comments or questions, please write to the Beadora project at %1 or visit its home page at %2 for news.</source>
+        <translation>Für Anmerkungen und Fragen schreiben Sie bitte an das Beadora-Projekt unter %1; Neuigkeiten finden Sie auf seiner Homepage %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Beadora</name>
+    <message>
+        <source>You are at the first prayer of the Beadora.  Click on NEXT PRAYER (or press ALT-N) to go to the next prayer.   Click EXIT (or press ESC) to exit this program.</source>
+        <translation>Sie sind beim ersten Gebet von Beadora. Klicken Sie auf NÄCHSTES GEBET (oder drücken Sie ALT-N), um zum nächsten Gebet zu gehen. Klicken Sie auf BEENDEN (oder drücken Sie ESC), um das Programm zu beenden.</translation>
+    </message>
+    <message>
+        <source>Beadora For Windows, v.5.0</source>
+        <translation>Beadora für Windows, v.5.0</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Prayer</source>
+        <translation>&amp;Vorheriges Gebet</translation>
+    </message>
+    <message>
+        <source>&amp;Next Prayer</source>
+        <translation>&amp;Nächstes Gebet</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>Chaplet</source>
+        <translation>Rosenkranz</translation>
+    </message>
+    <message>
+        <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
+        <translation>Die Hilfeanzeige „winhelp“ konnte nicht gestartet werden. Sie gehört nach %1 oder in den Suchpfad (PATH).</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Leads one person, one prayer at a time, through the five-decade Marian devotion
+prayed on a chaplet of beads. The window opens at the first prayer with the set
+of mysteries of the day. Next Prayer (Alt+N) and Previous Prayer (Alt+P) walk the
+devotion, Help (Alt+H) opens the help, About (Alt+B) the About window, and Exit
+(Alt+X or Esc) ends the program.
+It speaks the desktop&apos;s language, or the one last chosen in the menu of its
+window (right-click, Shift+F10 or the Menu key).
+</source>
+        <translation>Führt eine Person Gebet für Gebet durch den Rosenkranz mit seinen fünf
+Gesätzen. Das Fenster öffnet sich beim ersten Gebet mit den Geheimnissen des
+Tages. Nächstes Gebet (Alt+N) und Vorheriges Gebet (Alt+V) gehen durch den
+Rosenkranz, Hilfe (Alt+H) öffnet die Hilfe, Über (Alt+B) das Fenster
+„Über Beadora“, und Beenden (Alt+E oder Esc) beendet das Programm.
+Es spricht die Sprache der Arbeitsumgebung oder die zuletzt im Menü seines
+Fensters gewählte (Rechtsklick, Umschalt+F10 oder die Menütaste).
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the program is ended with Exit or its close box, or after
+this help or the version; 1 when the command line is wrong or no display can
+be opened.
+</source>
+        <translation>Rückgabewert: 0, wenn das Programm mit Beenden oder dem Schließfeld beendet
+wird oder nach dieser Hilfe oder der Version; 1, wenn die Befehlszeile falsch
+ist oder keine Anzeige geöffnet werden kann.
+</translation>
+    </message>
+    <message>
+        <source>[options] FILE</source>
+        <translation>[Optionen] DATEI</translation>
+    </message>
+    <message>
+        <source>Shows the help file FILE, HTML or plain text, read-only in a window of its own.
+Beadora starts it on its help file when Help is pressed.
+</source>
+        <translation>Zeigt die Hilfedatei DATEI, HTML oder reinen Text, schreibgeschützt in einem
+eigenen Fenster. Beadora startet die Anzeige mit seiner Hilfedatei, wenn Hilfe
+gedrückt wird.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the help file was shown and its window closed, or after
+this help or the version; 1 when no file was named or it could not be shown,
+when the command line is wrong, or when no display can be opened.
+</source>
+        <translation>Rückgabewert: 0, wenn die Hilfedatei gezeigt und ihr Fenster geschlossen
+wurde, oder nach dieser Hilfe oder der Version; 1, wenn keine Datei genannt
+wurde oder sie nicht gezeigt werden konnte, wenn die Befehlszeile falsch ist
+oder keine Anzeige geöffnet werden kann.
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Aufruf: %1 %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>„%1 --help“ liefert weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>The value of &apos;-%1&apos; comes as the next argument, as in &apos;-%1 %2&apos;.</source>
+        <translation>Der Wert von „-%1“ folgt als nächstes Argument, wie in „-%1 %2“.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;: CODE is one of %2.</source>
+        <translation>Unbekannte Sprache „%1“: CODE ist einer von %2.</translation>
+    </message>
+    <message>
+        <source>Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Optionen:
+  -h, --help     diese Hilfe zeigen und beenden
+  -v, --version  die Version zeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>  --language CODE
+                 start in the language CODE, one of %1,
+                 for this run only, without remembering it
+</source>
+        <translation>  --language CODE
+                 in der Sprache CODE starten, einer von %1,
+                 nur für diesen Lauf, ohne sie sich zu merken
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work as well, among them -style NAME, -platform NAME and
+-reverse.
+</source>
+        <translation>Auch die Optionen von Qt selbst wirken, darunter -style NAME, -platform NAME
+und -reverse.
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Beadora project
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 The Beadora project
+Lizenz GPL-3.0-or-later: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
+</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>Devotion</name>
+    <message>
+        <source>Sign of the Cross and Apostles&apos; Creed, at the crucifix</source>
+        <translation>Kreuzzeichen und Apostolisches Glaubensbekenntnis, am Kreuz</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Our Father</source>
+        <translation>Eröffnungsgebete, Vaterunser</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Hail Mary %1 of 3</source>
+        <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
+        <translation>Eröffnungsgebete, Ave Maria %1 von 3</translation>
+    </message>
+    <message>
+        <source>Glory Be, before decade %1</source>
+        <extracomment>%1 is the decade that follows, 1 to 5.</extracomment>
+        <translation>Ehre sei dem Vater, vor dem %1. Gesätz</translation>
+    </message>
+    <message>
+        <source>Decade %1, Our Father</source>
+        <extracomment>%1 is the decade, 1 to 5.</extracomment>
+        <translation>%1. Gesätz, Vaterunser</translation>
+    </message>
+    <message>
+        <source>Decade %1, Hail Mary %2 of 10</source>
+        <extracomment>%1 is the decade, 1 to 5; %2 the Hail Mary&apos;s place in it, 1 to 10.</extracomment>
+        <translation>%1. Gesätz, Ave Maria %2 von 10</translation>
+    </message>
+    <message>
+        <source>Hail, Holy Queen, at the centre medal</source>
+        <translation>Salve Regina, an der Mittelmedaille</translation>
+    </message>
+    <message>
+        <source>Closing prayer, at the centre medal</source>
+        <translation>Schlussgebet, an der Mittelmedaille</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>The help file %1 could not be opened: it %2.</source>
+        <translation>Die Hilfedatei %1 konnte nicht geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be shown: its HTML elements nest more than %2 levels deep.</source>
+        <translation>Die Hilfedatei %1 konnte nicht gezeigt werden: Ihre HTML-Elemente sind mehr als %2 Ebenen tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>No help file was named. Start the help viewer with the path of a help file.</source>
+        <translation>Es wurde keine Hilfedatei genannt. Starten Sie die Hilfeanzeige mit dem Pfad einer Hilfedatei.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,243 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>About</name>
+    <message>
+        <source>About Beadora</source>
+        <translation>Acerca de Beadora</translation>
+    </message>
+    <message>
+        <source>O&amp;k</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Beadora, version 5.0, was made in 1997 by the Beadora project. Its sign is the picture on the right.</source>
+        <translation>Beadora, versión 5.0, fue creado en 1997 por el proyecto Beadora. Su signo es la imagen de la derecha.</translation>
+    </message>
+    <message>
+        <source>Beadora leads you through the chaplet one prayer at a time. Pray slowly, and let the mystery of each decade rest in your heart before you go on to the next bead.</source>
+        <translation>Beadora le guía por el rosario oración a oración. Rece despacio y deje que el misterio de cada decena repose en su corazón antes de pasar a la cuenta siguiente.</translation>
+    </message>
+    <message>
+        <source>If you have any comments or questions, please write to the Beadora project at %1 or visit its home page at %2 for news.</source>
+        <translation>Si tiene comentarios o preguntas, escriba al proyecto Beadora a %1 o visite su página web %2 para ver las novedades.</translation>
+    </message>
+</context>
+<context>
+    <name>Beadora</name>
+    <message>
+        <source>You are at the first prayer of the Beadora.  Click on NEXT PRAYER (or press ALT-N) to go to the next prayer.   Click EXIT (or press ESC) to exit this program.</source>
+        <translation>Está en la primera oración de Beadora. Haga clic en ORACIÓN SIGUIENTE (o pulse ALT-S) para pasar a la oración siguiente. Haga clic en SALIR (o pulse ESC) para salir de este programa.</translation>
+    </message>
+    <message>
+        <source>Beadora For Windows, v.5.0</source>
+        <translation>Beadora para Windows, v.5.0</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Prayer</source>
+        <translation>Oración &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next Prayer</source>
+        <translation>Oración &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
+    <message>
+        <source>Chaplet</source>
+        <translation>Rosario</translation>
+    </message>
+    <message>
+        <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
+        <translation>No se pudo iniciar el visor de ayuda «winhelp». Debe estar en %1 o en el PATH.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>[options]</source>
+        <translation>[opciones]</translation>
+    </message>
+    <message>
+        <source>Leads one person, one prayer at a time, through the five-decade Marian devotion
+prayed on a chaplet of beads. The window opens at the first prayer with the set
+of mysteries of the day. Next Prayer (Alt+N) and Previous Prayer (Alt+P) walk the
+devotion, Help (Alt+H) opens the help, About (Alt+B) the About window, and Exit
+(Alt+X or Esc) ends the program.
+It speaks the desktop&apos;s language, or the one last chosen in the menu of its
+window (right-click, Shift+F10 or the Menu key).
+</source>
+        <translation>Guía a una persona, oración a oración, por el rosario de cinco decenas. La
+ventana se abre en la primera oración con los misterios del día. Oración
+siguiente (Alt+S) y Oración anterior (Alt+A) recorren el rosario, Ayuda (Alt+U)
+abre la ayuda, Acerca de (Alt+D) la ventana Acerca de, y Salir (Alt+L o Esc)
+termina el programa.
+Habla el idioma del escritorio, o el último elegido en el menú de su ventana
+(clic derecho, Mayús+F10 o la tecla Menú).
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the program is ended with Exit or its close box, or after
+this help or the version; 1 when the command line is wrong or no display can
+be opened.
+</source>
+        <translation>Estado de salida: 0 cuando el programa termina con Salir o su botón de cierre,
+o tras esta ayuda o la versión; 1 cuando la línea de órdenes es incorrecta o no
+se puede abrir ninguna pantalla.
+</translation>
+    </message>
+    <message>
+        <source>[options] FILE</source>
+        <translation>[opciones] ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Shows the help file FILE, HTML or plain text, read-only in a window of its own.
+Beadora starts it on its help file when Help is pressed.
+</source>
+        <translation>Muestra el archivo de ayuda ARCHIVO, en HTML o texto sin formato, de solo
+lectura en una ventana propia. Beadora lo inicia con su archivo de ayuda al
+pulsar Ayuda.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the help file was shown and its window closed, or after
+this help or the version; 1 when no file was named or it could not be shown,
+when the command line is wrong, or when no display can be opened.
+</source>
+        <translation>Estado de salida: 0 cuando el archivo de ayuda se mostró y su ventana se cerró,
+o tras esta ayuda o la versión; 1 cuando no se indicó ningún archivo o no se
+pudo mostrar, cuando la línea de órdenes es incorrecta o cuando no se puede
+abrir ninguna pantalla.
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Uso: %1 %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
+    </message>
+    <message>
+        <source>The value of &apos;-%1&apos; comes as the next argument, as in &apos;-%1 %2&apos;.</source>
+        <translation>El valor de «-%1» va como el argumento siguiente, como en «-%1 %2».</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;: CODE is one of %2.</source>
+        <translation>Idioma desconocido «%1»: CÓDIGO es uno de %2.</translation>
+    </message>
+    <message>
+        <source>Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Opciones:
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión y termina
+</translation>
+    </message>
+    <message>
+        <source>  --language CODE
+                 start in the language CODE, one of %1,
+                 for this run only, without remembering it
+</source>
+        <translation>  --language CÓDIGO
+                 empieza en el idioma CÓDIGO, uno de %1,
+                 solo esta vez, sin recordarlo
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work as well, among them -style NAME, -platform NAME and
+-reverse.
+</source>
+        <translation>También sirven las opciones propias de Qt, entre ellas -style NOMBRE,
+-platform NOMBRE y -reverse.
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Beadora project
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 The Beadora project
+Licencia GPL-3.0-or-later: GNU GPL versión 3 o posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: usted es libre de modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>Devotion</name>
+    <message>
+        <source>Sign of the Cross and Apostles&apos; Creed, at the crucifix</source>
+        <translation>Señal de la cruz y Credo de los Apóstoles, en el crucifijo</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Our Father</source>
+        <translation>Oraciones iniciales, Padrenuestro</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Hail Mary %1 of 3</source>
+        <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
+        <translation>Oraciones iniciales, Avemaría %1 de 3</translation>
+    </message>
+    <message>
+        <source>Glory Be, before decade %1</source>
+        <extracomment>%1 is the decade that follows, 1 to 5.</extracomment>
+        <translation>Gloria, antes de la decena %1</translation>
+    </message>
+    <message>
+        <source>Decade %1, Our Father</source>
+        <extracomment>%1 is the decade, 1 to 5.</extracomment>
+        <translation>Decena %1, Padrenuestro</translation>
+    </message>
+    <message>
+        <source>Decade %1, Hail Mary %2 of 10</source>
+        <extracomment>%1 is the decade, 1 to 5; %2 the Hail Mary&apos;s place in it, 1 to 10.</extracomment>
+        <translation>Decena %1, Avemaría %2 de 10</translation>
+    </message>
+    <message>
+        <source>Hail, Holy Queen, at the centre medal</source>
+        <translation>Salve, en la medalla central</translation>
+    </message>
+    <message>
+        <source>Closing prayer, at the centre medal</source>
+        <translation>Oración final, en la medalla central</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>The help file %1 could not be opened: it %2.</source>
+        <translation>No se pudo abrir el archivo de ayuda %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be shown: its HTML elements nest more than %2 levels deep.</source>
+        <translation>No se pudo mostrar el archivo de ayuda %1: sus elementos HTML se anidan a más de %2 niveles de profundidad.</translation>
+    </message>
+    <message>
+        <source>No help file was named. Start the help viewer with the path of a help file.</source>
+        <translation>No se indicó ningún archivo de ayuda. Inicie el visor de ayuda con la ruta de un archivo de ayuda.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+</TS>

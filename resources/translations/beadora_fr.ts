@@ -1,0 +1,243 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>About</name>
+    <message>
+        <source>About Beadora</source>
+        <translation>À propos de Beadora</translation>
+    </message>
+    <message>
+        <source>O&amp;k</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Beadora, version 5.0, was made in 1997 by the Beadora project. Its sign is the picture on the right.</source>
+        <translation>Beadora, version 5.0, a été créé en 1997 par le projet Beadora. Son signe est l’image à droite.</translation>
+    </message>
+    <message>
+        <source>Beadora leads you through the chaplet one prayer at a time. Pray slowly, and let the mystery of each decade rest in your heart before you go on to the next bead.</source>
+        <translation>Beadora vous conduit à travers le chapelet, une prière à la fois. Priez lentement et laissez le mystère de chaque dizaine reposer dans votre cœur avant de passer au grain suivant.</translation>
+    </message>
+    <message>
+        <source>If you have any comments or questions, please write to the Beadora project at %1 or visit its home page at %2 for news.</source>
+        <translation>Pour toute remarque ou question, écrivez au projet Beadora à %1 ou visitez sa page d’accueil %2 pour les nouvelles.</translation>
+    </message>
+</context>
+<context>
+    <name>Beadora</name>
+    <message>
+        <source>You are at the first prayer of the Beadora.  Click on NEXT PRAYER (or press ALT-N) to go to the next prayer.   Click EXIT (or press ESC) to exit this program.</source>
+        <translation>Vous êtes à la première prière de Beadora. Cliquez sur PRIÈRE SUIVANTE (ou appuyez sur ALT-S) pour passer à la prière suivante. Cliquez sur QUITTER (ou appuyez sur ÉCHAP) pour quitter ce programme.</translation>
+    </message>
+    <message>
+        <source>Beadora For Windows, v.5.0</source>
+        <translation>Beadora pour Windows, v.5.0</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>À pr&amp;opos</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Prayer</source>
+        <translation>Prière &amp;précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Next Prayer</source>
+        <translation>Prière &amp;suivante</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Chaplet</source>
+        <translation>Chapelet</translation>
+    </message>
+    <message>
+        <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
+        <translation>Le visualiseur d’aide « winhelp » n’a pas pu être lancé. Il doit se trouver dans %1 ou dans le PATH.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Leads one person, one prayer at a time, through the five-decade Marian devotion
+prayed on a chaplet of beads. The window opens at the first prayer with the set
+of mysteries of the day. Next Prayer (Alt+N) and Previous Prayer (Alt+P) walk the
+devotion, Help (Alt+H) opens the help, About (Alt+B) the About window, and Exit
+(Alt+X or Esc) ends the program.
+It speaks the desktop&apos;s language, or the one last chosen in the menu of its
+window (right-click, Shift+F10 or the Menu key).
+</source>
+        <translation>Conduit une personne, une prière à la fois, à travers le chapelet de cinq
+dizaines. La fenêtre s’ouvre à la première prière avec les mystères du jour.
+Prière suivante (Alt+S) et Prière précédente (Alt+P) parcourent le chapelet,
+Aide (Alt+A) ouvre l’aide, À propos (Alt+O) la fenêtre À propos, et Quitter
+(Alt+Q ou Échap) termine le programme.
+Il parle la langue du bureau, ou celle choisie en dernier dans le menu de sa
+fenêtre (clic droit, Maj+F10 ou la touche Menu).
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the program is ended with Exit or its close box, or after
+this help or the version; 1 when the command line is wrong or no display can
+be opened.
+</source>
+        <translation>État de sortie : 0 quand le programme est terminé par Quitter ou sa case de
+fermeture, ou après cette aide ou la version ; 1 quand la ligne de commande est
+erronée ou qu’aucun affichage ne peut être ouvert.
+</translation>
+    </message>
+    <message>
+        <source>[options] FILE</source>
+        <translation>[options] FICHIER</translation>
+    </message>
+    <message>
+        <source>Shows the help file FILE, HTML or plain text, read-only in a window of its own.
+Beadora starts it on its help file when Help is pressed.
+</source>
+        <translation>Affiche le fichier d’aide FICHIER, en HTML ou en texte brut, en lecture seule
+dans une fenêtre à lui. Beadora le lance sur son fichier d’aide quand on appuie
+sur Aide.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the help file was shown and its window closed, or after
+this help or the version; 1 when no file was named or it could not be shown,
+when the command line is wrong, or when no display can be opened.
+</source>
+        <translation>État de sortie : 0 quand le fichier d’aide a été affiché et sa fenêtre fermée,
+ou après cette aide ou la version ; 1 quand aucun fichier n’a été nommé ou
+qu’il n’a pas pu être affiché, quand la ligne de commande est erronée ou quand
+aucun affichage ne peut être ouvert.
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Utilisation : %1 %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source>The value of &apos;-%1&apos; comes as the next argument, as in &apos;-%1 %2&apos;.</source>
+        <translation>La valeur de « -%1 » vient comme argument suivant, comme dans « -%1 %2 ».</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;: CODE is one of %2.</source>
+        <translation>Langue inconnue « %1 » : CODE est l’un de %2.</translation>
+    </message>
+    <message>
+        <source>Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Options :
+  -h, --help     afficher cette aide et quitter
+  -v, --version  afficher la version et quitter
+</translation>
+    </message>
+    <message>
+        <source>  --language CODE
+                 start in the language CODE, one of %1,
+                 for this run only, without remembering it
+</source>
+        <translation>  --language CODE
+                 démarrer dans la langue CODE, parmi %1,
+                 pour cette fois seulement, sans la retenir
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work as well, among them -style NAME, -platform NAME and
+-reverse.
+</source>
+        <translation>Les options propres à Qt fonctionnent aussi, dont -style NOM, -platform NOM et
+-reverse.
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Beadora project
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 The Beadora project
+Licence GPL-3.0-or-later : GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
+</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>Devotion</name>
+    <message>
+        <source>Sign of the Cross and Apostles&apos; Creed, at the crucifix</source>
+        <translation>Signe de la croix et Symbole des Apôtres, au crucifix</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Our Father</source>
+        <translation>Prières d’ouverture, Notre Père</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Hail Mary %1 of 3</source>
+        <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
+        <translation>Prières d’ouverture, Je vous salue Marie %1 sur 3</translation>
+    </message>
+    <message>
+        <source>Glory Be, before decade %1</source>
+        <extracomment>%1 is the decade that follows, 1 to 5.</extracomment>
+        <translation>Gloire au Père, avant la dizaine %1</translation>
+    </message>
+    <message>
+        <source>Decade %1, Our Father</source>
+        <extracomment>%1 is the decade, 1 to 5.</extracomment>
+        <translation>Dizaine %1, Notre Père</translation>
+    </message>
+    <message>
+        <source>Decade %1, Hail Mary %2 of 10</source>
+        <extracomment>%1 is the decade, 1 to 5; %2 the Hail Mary&apos;s place in it, 1 to 10.</extracomment>
+        <translation>Dizaine %1, Je vous salue Marie %2 sur 10</translation>
+    </message>
+    <message>
+        <source>Hail, Holy Queen, at the centre medal</source>
+        <translation>Salve Regina, à la médaille centrale</translation>
+    </message>
+    <message>
+        <source>Closing prayer, at the centre medal</source>
+        <translation>Prière finale, à la médaille centrale</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>The help file %1 could not be opened: it %2.</source>
+        <translation>Le fichier d’aide %1 n’a pas pu être ouvert (%2).</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be shown: its HTML elements nest more than %2 levels deep.</source>
+        <translation>Le fichier d’aide %1 n’a pas pu être affiché : ses éléments HTML s’imbriquent sur plus de %2 niveaux.</translation>
+    </message>
+    <message>
+        <source>No help file was named. Start the help viewer with the path of a help file.</source>
+        <translation>Aucun fichier d’aide n’a été nommé. Lancez le visualiseur d’aide avec le chemin d’un fichier d’aide.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,243 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>About</name>
+    <message>
+        <source>About Beadora</source>
+        <translation>Informazioni su Beadora</translation>
+    </message>
+    <message>
+        <source>O&amp;k</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Beadora, version 5.0, was made in 1997 by the Beadora project. Its sign is the picture on the right.</source>
+        <translation>Beadora, versione 5.0, è stato creato nel 1997 dal progetto Beadora. Il suo segno è l’immagine a destra.</translation>
+    </message>
+    <message>
+        <source>Beadora leads you through the chaplet one prayer at a time. Pray slowly, and let the mystery of each decade rest in your heart before you go on to the next bead.</source>
+        <translation>Beadora ti guida nel rosario una preghiera alla volta. Prega con calma e lascia che il mistero di ogni decina riposi nel tuo cuore prima di passare al grano successivo.</translation>
+    </message>
+    <message>
+        <source>If you have any comments or questions, please write to the Beadora project at %1 or visit its home page at %2 for news.</source>
+        <translation>Per commenti o domande scrivi al progetto Beadora all’indirizzo %1 oppure visita la sua pagina %2 per le novità.</translation>
+    </message>
+</context>
+<context>
+    <name>Beadora</name>
+    <message>
+        <source>You are at the first prayer of the Beadora.  Click on NEXT PRAYER (or press ALT-N) to go to the next prayer.   Click EXIT (or press ESC) to exit this program.</source>
+        <translation>Sei alla prima preghiera di Beadora. Fai clic su PREGHIERA SUCCESSIVA (o premi ALT-S) per passare alla preghiera successiva. Fai clic su ESCI (o premi ESC) per uscire dal programma.</translation>
+    </message>
+    <message>
+        <source>Beadora For Windows, v.5.0</source>
+        <translation>Beadora per Windows, v.5.0</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Prayer</source>
+        <translation>Preghiera &amp;precedente</translation>
+    </message>
+    <message>
+        <source>&amp;Next Prayer</source>
+        <translation>Preghiera &amp;successiva</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Chaplet</source>
+        <translation>Rosario</translation>
+    </message>
+    <message>
+        <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
+        <translation>Non è stato possibile avviare il visualizzatore della guida «winhelp». Deve trovarsi in %1 o nel PATH.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>[options]</source>
+        <translation>[opzioni]</translation>
+    </message>
+    <message>
+        <source>Leads one person, one prayer at a time, through the five-decade Marian devotion
+prayed on a chaplet of beads. The window opens at the first prayer with the set
+of mysteries of the day. Next Prayer (Alt+N) and Previous Prayer (Alt+P) walk the
+devotion, Help (Alt+H) opens the help, About (Alt+B) the About window, and Exit
+(Alt+X or Esc) ends the program.
+It speaks the desktop&apos;s language, or the one last chosen in the menu of its
+window (right-click, Shift+F10 or the Menu key).
+</source>
+        <translation>Guida una persona, una preghiera alla volta, nel rosario di cinque decine. La
+finestra si apre alla prima preghiera con i misteri del giorno. Preghiera
+successiva (Alt+S) e Preghiera precedente (Alt+P) percorrono il rosario, Aiuto
+(Alt+A) apre la guida, Informazioni (Alt+I) la finestra Informazioni, ed Esci
+(Alt+E o Esc) termina il programma.
+Parla la lingua del desktop, o l’ultima scelta nel menu della sua finestra
+(clic destro, Maiusc+F10 o il tasto Menu).
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the program is ended with Exit or its close box, or after
+this help or the version; 1 when the command line is wrong or no display can
+be opened.
+</source>
+        <translation>Stato d’uscita: 0 quando il programma termina con Esci o con il pulsante di
+chiusura, o dopo questa guida o la versione; 1 quando la riga di comando è
+errata o non si può aprire alcuno schermo.
+</translation>
+    </message>
+    <message>
+        <source>[options] FILE</source>
+        <translation>[opzioni] FILE</translation>
+    </message>
+    <message>
+        <source>Shows the help file FILE, HTML or plain text, read-only in a window of its own.
+Beadora starts it on its help file when Help is pressed.
+</source>
+        <translation>Mostra il file della guida FILE, HTML o testo semplice, in sola lettura in una
+finestra propria. Beadora lo avvia sul suo file della guida quando si preme
+Aiuto.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the help file was shown and its window closed, or after
+this help or the version; 1 when no file was named or it could not be shown,
+when the command line is wrong, or when no display can be opened.
+</source>
+        <translation>Stato d’uscita: 0 quando il file della guida è stato mostrato e la sua
+finestra chiusa, o dopo questa guida o la versione; 1 quando non è stato
+indicato alcun file o non è stato possibile mostrarlo, quando la riga di
+comando è errata o quando non si può aprire alcuno schermo.
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Uso: %1 %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Usa «%1 --help» per maggiori informazioni.</translation>
+    </message>
+    <message>
+        <source>The value of &apos;-%1&apos; comes as the next argument, as in &apos;-%1 %2&apos;.</source>
+        <translation>Il valore di «-%1» va come argomento successivo, come in «-%1 %2».</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;: CODE is one of %2.</source>
+        <translation>Lingua sconosciuta «%1»: CODICE è uno tra %2.</translation>
+    </message>
+    <message>
+        <source>Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Opzioni:
+  -h, --help     mostra questo aiuto ed esce
+  -v, --version  mostra la versione ed esce
+</translation>
+    </message>
+    <message>
+        <source>  --language CODE
+                 start in the language CODE, one of %1,
+                 for this run only, without remembering it
+</source>
+        <translation>  --language CODICE
+                 avvia nella lingua CODICE, una tra %1,
+                 solo per questa volta, senza ricordarla
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work as well, among them -style NAME, -platform NAME and
+-reverse.
+</source>
+        <translation>Funzionano anche le opzioni proprie di Qt, tra cui -style NOME, -platform NOME
+e -reverse.
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Beadora project
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 The Beadora project
+Licenza GPL-3.0-or-later: GNU GPL versione 3 o successiva &lt;https://gnu.org/licenses/gpl.html&gt;.
+Questo è software libero: sei libero di modificarlo e ridistribuirlo.
+NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
+</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>Devotion</name>
+    <message>
+        <source>Sign of the Cross and Apostles&apos; Creed, at the crucifix</source>
+        <translation>Segno della croce e Simbolo degli Apostoli, al crocifisso</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Our Father</source>
+        <translation>Preghiere iniziali, Padre nostro</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Hail Mary %1 of 3</source>
+        <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
+        <translation>Preghiere iniziali, Ave Maria %1 di 3</translation>
+    </message>
+    <message>
+        <source>Glory Be, before decade %1</source>
+        <extracomment>%1 is the decade that follows, 1 to 5.</extracomment>
+        <translation>Gloria al Padre, prima della decina %1</translation>
+    </message>
+    <message>
+        <source>Decade %1, Our Father</source>
+        <extracomment>%1 is the decade, 1 to 5.</extracomment>
+        <translation>Decina %1, Padre nostro</translation>
+    </message>
+    <message>
+        <source>Decade %1, Hail Mary %2 of 10</source>
+        <extracomment>%1 is the decade, 1 to 5; %2 the Hail Mary&apos;s place in it, 1 to 10.</extracomment>
+        <translation>Decina %1, Ave Maria %2 di 10</translation>
+    </message>
+    <message>
+        <source>Hail, Holy Queen, at the centre medal</source>
+        <translation>Salve Regina, alla medaglia centrale</translation>
+    </message>
+    <message>
+        <source>Closing prayer, at the centre medal</source>
+        <translation>Preghiera finale, alla medaglia centrale</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>The help file %1 could not be opened: it %2.</source>
+        <translation>Non è stato possibile aprire il file della guida %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be shown: its HTML elements nest more than %2 levels deep.</source>
+        <translation>Non è stato possibile mostrare il file della guida %1: i suoi elementi HTML sono annidati per più di %2 livelli.</translation>
+    </message>
+    <message>
+        <source>No help file was named. Start the help viewer with the path of a help file.</source>
+        <translation>Non è stato indicato alcun file della guida. Avvia il visualizzatore della guida con il percorso di un file della guida.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,242 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="la">
+<context>
+    <name>About</name>
+    <message>
+        <source>About Beadora</source>
+        <translation>De Beadora</translation>
+    </message>
+    <message>
+        <source>O&amp;k</source>
+        <translation>&amp;Bene</translation>
+    </message>
+    <message>
+        <source>Beadora, version 5.0, was made in 1997 by the Beadora project. Its sign is the picture on the right.</source>
+        <translation>Beadora, versio 5.0, anno 1997 ab incepto Beadora facta est. Signum eius est imago a dextra.</translation>
+    </message>
+    <message>
+        <source>Beadora leads you through the chaplet one prayer at a time. Pray slowly, and let the mystery of each decade rest in your heart before you go on to the next bead.</source>
+        <translation>Beadora te per rosarium ducit, singulis orationibus. Lente ora, et mysterium cuiusque decadis in corde tuo quiescat, antequam ad granum sequens pergas.</translation>
+    </message>
+    <message>
+        <source>If you have any comments or questions, please write to the Beadora project at %1 or visit its home page at %2 for news.</source>
+        <translation>Si quid animadvertendum aut interrogandum habes, scribe ad inceptum Beadora inscriptione %1, aut paginam eius domesticam %2 visita ut nova cognoscas.</translation>
+    </message>
+</context>
+<context>
+    <name>Beadora</name>
+    <message>
+        <source>You are at the first prayer of the Beadora.  Click on NEXT PRAYER (or press ALT-N) to go to the next prayer.   Click EXIT (or press ESC) to exit this program.</source>
+        <translation>Ad primam orationem Beadorae es. Preme ORATIO SEQUENS (aut ALT-S) ut ad orationem sequentem transeas. Preme EXIRE (aut ESC) ut ex hoc programmate exeas.</translation>
+    </message>
+    <message>
+        <source>Beadora For Windows, v.5.0</source>
+        <translation>Beadora pro Windows, v.5.0</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>&amp;De Beadora</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Auxilium</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Prayer</source>
+        <translation>Oratio &amp;praecedens</translation>
+    </message>
+    <message>
+        <source>&amp;Next Prayer</source>
+        <translation>Oratio &amp;sequens</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xire</translation>
+    </message>
+    <message>
+        <source>Chaplet</source>
+        <translation>Rosarium</translation>
+    </message>
+    <message>
+        <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
+        <translation>Inspector auxilii «winhelp» incipi non potuit. In %1 aut in PATH esse debet.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>[options]</source>
+        <translation>[optiones]</translation>
+    </message>
+    <message>
+        <source>Leads one person, one prayer at a time, through the five-decade Marian devotion
+prayed on a chaplet of beads. The window opens at the first prayer with the set
+of mysteries of the day. Next Prayer (Alt+N) and Previous Prayer (Alt+P) walk the
+devotion, Help (Alt+H) opens the help, About (Alt+B) the About window, and Exit
+(Alt+X or Esc) ends the program.
+It speaks the desktop&apos;s language, or the one last chosen in the menu of its
+window (right-click, Shift+F10 or the Menu key).
+</source>
+        <translation>Unum hominem per rosarium quinque decadum ducit, singulis orationibus.
+Fenestra ad primam orationem cum mysteriis diei aperitur. Oratio sequens
+(Alt+S) et Oratio praecedens (Alt+P) rosarium percurrunt, Auxilium (Alt+A)
+auxilium aperit, De Beadora (Alt+D) fenestram De Beadora, et Exire (Alt+X aut
+Esc) programma finit.
+Lingua systematis loquitur, aut ea quae in indice fenestrae suae novissime
+electa est (dextro pulsu, Shift+F10 aut clavi Menu).
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the program is ended with Exit or its close box, or after
+this help or the version; 1 when the command line is wrong or no display can
+be opened.
+</source>
+        <translation>Status exitus: 0 cum programma per Exire aut clausuram fenestrae finitur, aut
+post hoc auxilium aut versionem; 1 cum linea mandati mendosa est aut nullum
+ostentaculum aperiri potest.
+</translation>
+    </message>
+    <message>
+        <source>[options] FILE</source>
+        <translation>[optiones] PLICA</translation>
+    </message>
+    <message>
+        <source>Shows the help file FILE, HTML or plain text, read-only in a window of its own.
+Beadora starts it on its help file when Help is pressed.
+</source>
+        <translation>Plicam auxilii PLICA, HTML aut textum purum, tantum legendam in fenestra sua
+ostendit. Beadora eum cum plica auxilii sua incipit, cum Auxilium premitur.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the help file was shown and its window closed, or after
+this help or the version; 1 when no file was named or it could not be shown,
+when the command line is wrong, or when no display can be opened.
+</source>
+        <translation>Status exitus: 0 cum plica auxilii ostensa et fenestra eius clausa est, aut
+post hoc auxilium aut versionem; 1 cum nulla plica nominata est aut ostendi
+non potuit, cum linea mandati mendosa est, aut cum nullum ostentaculum aperiri
+potest.
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Usus: %1 %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Tempta «%1 --help» ut plura cognoscas.</translation>
+    </message>
+    <message>
+        <source>The value of &apos;-%1&apos; comes as the next argument, as in &apos;-%1 %2&apos;.</source>
+        <translation>Valor optionis «-%1» ut argumentum sequens datur, sicut in «-%1 %2».</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;: CODE is one of %2.</source>
+        <translation>Lingua ignota «%1»: SIGLUM est unum ex his: %2.</translation>
+    </message>
+    <message>
+        <source>Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Optiones:
+  -h, --help     hoc auxilium ostende et exi
+  -v, --version  versionem ostende et exi
+</translation>
+    </message>
+    <message>
+        <source>  --language CODE
+                 start in the language CODE, one of %1,
+                 for this run only, without remembering it
+</source>
+        <translation>  --language SIGLUM
+                 incipe in lingua SIGLUM, una ex his: %1,
+                 hac vice tantum, neque memoria tenetur
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work as well, among them -style NAME, -platform NAME and
+-reverse.
+</source>
+        <translation>Optiones quoque Qt propriae valent, inter quas -style NOMEN, -platform NOMEN
+et -reverse.
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Beadora project
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 The Beadora project
+Licentia GPL-3.0-or-later: GNU GPL versio 3 aut posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Haec programmatura libera est: eam mutare et distribuere licet.
+NULLA EST CAUTIO, quatenus lex sinit.
+</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumentum inexspectatum «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>Devotion</name>
+    <message>
+        <source>Sign of the Cross and Apostles&apos; Creed, at the crucifix</source>
+        <translation>Signum crucis et Symbolum Apostolorum, ad crucifixum</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Our Father</source>
+        <translation>Preces initiales, Pater noster</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Hail Mary %1 of 3</source>
+        <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
+        <translation>Preces initiales, Ave Maria %1 ex 3</translation>
+    </message>
+    <message>
+        <source>Glory Be, before decade %1</source>
+        <extracomment>%1 is the decade that follows, 1 to 5.</extracomment>
+        <translation>Gloria Patri, ante decadem %1</translation>
+    </message>
+    <message>
+        <source>Decade %1, Our Father</source>
+        <extracomment>%1 is the decade, 1 to 5.</extracomment>
+        <translation>Decas %1, Pater noster</translation>
+    </message>
+    <message>
+        <source>Decade %1, Hail Mary %2 of 10</source>
+        <extracomment>%1 is the decade, 1 to 5; %2 the Hail Mary&apos;s place in it, 1 to 10.</extracomment>
+        <translation>Decas %1, Ave Maria %2 ex 10</translation>
+    </message>
+    <message>
+        <source>Hail, Holy Queen, at the centre medal</source>
+        <translation>Salve Regina, ad numisma medium</translation>
+    </message>
+    <message>
+        <source>Closing prayer, at the centre medal</source>
+        <translation>Oratio finalis, ad numisma medium</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>The help file %1 could not be opened: it %2.</source>
+        <translation>Plica auxilii %1 aperiri non potuit (%2).</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be shown: its HTML elements nest more than %2 levels deep.</source>
+        <translation>Plica auxilii %1 ostendi non potuit: elementa eius HTML plus quam %2 gradibus inter se inclusa sunt.</translation>
+    </message>
+    <message>
+        <source>No help file was named. Start the help viewer with the path of a help file.</source>
+        <translation>Nulla plica auxilii nominata est. Inspectorem auxilii cum via plicae auxilii incipe.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Auxilium</translation>
+    </message>
+</context>
+</TS>

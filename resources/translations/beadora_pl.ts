@@ -1,0 +1,242 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>About</name>
+    <message>
+        <source>About Beadora</source>
+        <translation>O programie Beadora</translation>
+    </message>
+    <message>
+        <source>O&amp;k</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Beadora, version 5.0, was made in 1997 by the Beadora project. Its sign is the picture on the right.</source>
+        <translation>Beadora, wersja 5.0, została stworzona w 1997 roku przez projekt Beadora. Jej znakiem jest obrazek po prawej.</translation>
+    </message>
+    <message>
+        <source>Beadora leads you through the chaplet one prayer at a time. Pray slowly, and let the mystery of each decade rest in your heart before you go on to the next bead.</source>
+        <translation>Beadora prowadzi Cię przez różaniec modlitwa po modlitwie. Módl się powoli i pozwól, by tajemnica każdej dziesiątki spoczęła w Twoim sercu, zanim przejdziesz do następnego paciorka.</translation>
+    </message>
+    <message>
+        <source>If you have any comments or questions, please write to the Beadora project at %1 or visit its home page at %2 for news.</source>
+        <translation>Jeśli masz uwagi lub pytania, napisz do projektu Beadora na adres %1 albo odwiedź jego stronę %2, gdzie znajdziesz nowości.</translation>
+    </message>
+</context>
+<context>
+    <name>Beadora</name>
+    <message>
+        <source>You are at the first prayer of the Beadora.  Click on NEXT PRAYER (or press ALT-N) to go to the next prayer.   Click EXIT (or press ESC) to exit this program.</source>
+        <translation>Jesteś przy pierwszej modlitwie Beadory. Kliknij NASTĘPNA MODLITWA (albo naciśnij ALT-N), aby przejść do następnej modlitwy. Kliknij ZAKOŃCZ (albo naciśnij ESC), aby zakończyć program.</translation>
+    </message>
+    <message>
+        <source>Beadora For Windows, v.5.0</source>
+        <translation>Beadora dla Windows, v.5.0</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Prayer</source>
+        <translation>&amp;Poprzednia modlitwa</translation>
+    </message>
+    <message>
+        <source>&amp;Next Prayer</source>
+        <translation>&amp;Następna modlitwa</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>Chaplet</source>
+        <translation>Różaniec</translation>
+    </message>
+    <message>
+        <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
+        <translation>Nie udało się uruchomić przeglądarki pomocy „winhelp”. Powinna się znajdować w %1 lub w ścieżce PATH.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>[options]</source>
+        <translation>[opcje]</translation>
+    </message>
+    <message>
+        <source>Leads one person, one prayer at a time, through the five-decade Marian devotion
+prayed on a chaplet of beads. The window opens at the first prayer with the set
+of mysteries of the day. Next Prayer (Alt+N) and Previous Prayer (Alt+P) walk the
+devotion, Help (Alt+H) opens the help, About (Alt+B) the About window, and Exit
+(Alt+X or Esc) ends the program.
+It speaks the desktop&apos;s language, or the one last chosen in the menu of its
+window (right-click, Shift+F10 or the Menu key).
+</source>
+        <translation>Prowadzi jedną osobę, modlitwa po modlitwie, przez różaniec z pięcioma
+dziesiątkami. Okno otwiera się przy pierwszej modlitwie z tajemnicami dnia.
+Następna modlitwa (Alt+N) i Poprzednia modlitwa (Alt+P) prowadzą przez
+różaniec, Pomoc (Alt+C) otwiera pomoc, O programie (Alt+O) okno O programie,
+a Zakończ (Alt+Z lub Esc) kończy program.
+Mówi językiem pulpitu albo ostatnio wybranym w menu swojego okna (prawy
+przycisk myszy, Shift+F10 lub klawisz Menu).
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the program is ended with Exit or its close box, or after
+this help or the version; 1 when the command line is wrong or no display can
+be opened.
+</source>
+        <translation>Kod wyjścia: 0, gdy program zakończono przyciskiem Zakończ lub zamykając okno,
+albo po tej pomocy lub wersji; 1, gdy wiersz poleceń jest błędny albo nie można
+otworzyć ekranu.
+</translation>
+    </message>
+    <message>
+        <source>[options] FILE</source>
+        <translation>[opcje] PLIK</translation>
+    </message>
+    <message>
+        <source>Shows the help file FILE, HTML or plain text, read-only in a window of its own.
+Beadora starts it on its help file when Help is pressed.
+</source>
+        <translation>Pokazuje plik pomocy PLIK, w HTML lub zwykłym tekście, tylko do odczytu, we
+własnym oknie. Beadora uruchamia ją ze swoim plikiem pomocy po naciśnięciu
+Pomoc.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the help file was shown and its window closed, or after
+this help or the version; 1 when no file was named or it could not be shown,
+when the command line is wrong, or when no display can be opened.
+</source>
+        <translation>Kod wyjścia: 0, gdy plik pomocy został pokazany, a jego okno zamknięte, albo
+po tej pomocy lub wersji; 1, gdy nie podano pliku lub nie dało się go pokazać,
+gdy wiersz poleceń jest błędny albo nie można otworzyć ekranu.
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Użycie: %1 %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Polecenie „%1 --help” poda więcej informacji.</translation>
+    </message>
+    <message>
+        <source>The value of &apos;-%1&apos; comes as the next argument, as in &apos;-%1 %2&apos;.</source>
+        <translation>Wartość „-%1” podaje się jako następny argument, jak w „-%1 %2”.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;: CODE is one of %2.</source>
+        <translation>Nieznany język „%1”: KOD to jeden z %2.</translation>
+    </message>
+    <message>
+        <source>Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Opcje:
+  -h, --help     pokazuje tę pomoc i kończy
+  -v, --version  pokazuje wersję i kończy
+</translation>
+    </message>
+    <message>
+        <source>  --language CODE
+                 start in the language CODE, one of %1,
+                 for this run only, without remembering it
+</source>
+        <translation>  --language KOD
+                 uruchamia w języku KOD, jednym z %1,
+                 tylko tym razem, bez zapamiętywania
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work as well, among them -style NAME, -platform NAME and
+-reverse.
+</source>
+        <translation>Działają też własne opcje Qt, wśród nich -style NAZWA, -platform NAZWA
+i -reverse.
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Beadora project
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 The Beadora project
+Licencja GPL-3.0-or-later: GNU GPL w wersji 3 lub późniejszej &lt;https://gnu.org/licenses/gpl.html&gt;.
+To jest wolne oprogramowanie: wolno je zmieniać i rozpowszechniać.
+Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
+</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>Devotion</name>
+    <message>
+        <source>Sign of the Cross and Apostles&apos; Creed, at the crucifix</source>
+        <translation>Znak krzyża i Skład Apostolski, przy krzyżyku</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Our Father</source>
+        <translation>Modlitwy wstępne, Ojcze nasz</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Hail Mary %1 of 3</source>
+        <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
+        <translation>Modlitwy wstępne, Zdrowaś Maryjo %1 z 3</translation>
+    </message>
+    <message>
+        <source>Glory Be, before decade %1</source>
+        <extracomment>%1 is the decade that follows, 1 to 5.</extracomment>
+        <translation>Chwała Ojcu, przed dziesiątkiem %1</translation>
+    </message>
+    <message>
+        <source>Decade %1, Our Father</source>
+        <extracomment>%1 is the decade, 1 to 5.</extracomment>
+        <translation>Dziesiątek %1, Ojcze nasz</translation>
+    </message>
+    <message>
+        <source>Decade %1, Hail Mary %2 of 10</source>
+        <extracomment>%1 is the decade, 1 to 5; %2 the Hail Mary&apos;s place in it, 1 to 10.</extracomment>
+        <translation>Dziesiątek %1, Zdrowaś Maryjo %2 z 10</translation>
+    </message>
+    <message>
+        <source>Hail, Holy Queen, at the centre medal</source>
+        <translation>Witaj Królowo, przy środkowym medaliku</translation>
+    </message>
+    <message>
+        <source>Closing prayer, at the centre medal</source>
+        <translation>Modlitwa końcowa, przy środkowym medaliku</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>The help file %1 could not be opened: it %2.</source>
+        <translation>Nie udało się otworzyć pliku pomocy %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be shown: its HTML elements nest more than %2 levels deep.</source>
+        <translation>Nie udało się pokazać pliku pomocy %1: jego elementy HTML są zagnieżdżone głębiej niż na %2 poziomach.</translation>
+    </message>
+    <message>
+        <source>No help file was named. Start the help viewer with the path of a help file.</source>
+        <translation>Nie podano pliku pomocy. Uruchom przeglądarkę pomocy ze ścieżką pliku pomocy.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+</context>
+</TS>

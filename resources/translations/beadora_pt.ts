@@ -1,0 +1,242 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>About</name>
+    <message>
+        <source>About Beadora</source>
+        <translation>Sobre o Beadora</translation>
+    </message>
+    <message>
+        <source>O&amp;k</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Beadora, version 5.0, was made in 1997 by the Beadora project. Its sign is the picture on the right.</source>
+        <translation>Beadora, versão 5.0, foi feito em 1997 pelo projeto Beadora. O seu sinal é a imagem à direita.</translation>
+    </message>
+    <message>
+        <source>Beadora leads you through the chaplet one prayer at a time. Pray slowly, and let the mystery of each decade rest in your heart before you go on to the next bead.</source>
+        <translation>Com o Beadora, o terço é rezado uma oração de cada vez. Reze devagar e deixe o mistério de cada dezena repousar no seu coração antes de passar à conta seguinte.</translation>
+    </message>
+    <message>
+        <source>If you have any comments or questions, please write to the Beadora project at %1 or visit its home page at %2 for news.</source>
+        <translation>Se tiver comentários ou perguntas, escreva ao projeto Beadora para %1 ou visite a sua página %2 para ver as novidades.</translation>
+    </message>
+</context>
+<context>
+    <name>Beadora</name>
+    <message>
+        <source>You are at the first prayer of the Beadora.  Click on NEXT PRAYER (or press ALT-N) to go to the next prayer.   Click EXIT (or press ESC) to exit this program.</source>
+        <translation>Está na primeira oração do Beadora. Clique em PRÓXIMA ORAÇÃO (ou pressione ALT-P) para passar à oração seguinte. Clique em SAIR (ou pressione ESC) para sair deste programa.</translation>
+    </message>
+    <message>
+        <source>Beadora For Windows, v.5.0</source>
+        <translation>Beadora para Windows, v.5.0</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>S&amp;obre</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Prayer</source>
+        <translation>Oração &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next Prayer</source>
+        <translation>&amp;Próxima oração</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Chaplet</source>
+        <translation>Terço</translation>
+    </message>
+    <message>
+        <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
+        <translation>Não foi possível iniciar o visualizador de ajuda “winhelp”. Ele deve estar em %1 ou no PATH.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>[options]</source>
+        <translation>[opções]</translation>
+    </message>
+    <message>
+        <source>Leads one person, one prayer at a time, through the five-decade Marian devotion
+prayed on a chaplet of beads. The window opens at the first prayer with the set
+of mysteries of the day. Next Prayer (Alt+N) and Previous Prayer (Alt+P) walk the
+devotion, Help (Alt+H) opens the help, About (Alt+B) the About window, and Exit
+(Alt+X or Esc) ends the program.
+It speaks the desktop&apos;s language, or the one last chosen in the menu of its
+window (right-click, Shift+F10 or the Menu key).
+</source>
+        <translation>Guia uma pessoa, uma oração de cada vez, pelo terço de cinco dezenas. A janela
+abre na primeira oração com os mistérios do dia. Próxima oração (Alt+P) e
+Oração anterior (Alt+A) percorrem o terço, Ajuda (Alt+U) abre a ajuda, Sobre
+(Alt+O) a janela Sobre, e Sair (Alt+S ou Esc) termina o programa.
+Fala o idioma do sistema, ou o último escolhido no menu da sua janela (clique
+direito, Shift+F10 ou a tecla Menu).
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the program is ended with Exit or its close box, or after
+this help or the version; 1 when the command line is wrong or no display can
+be opened.
+</source>
+        <translation>Estado de saída: 0 quando o programa termina com Sair ou o botão de fechar, ou
+após esta ajuda ou a versão; 1 quando a linha de comando está errada ou não é
+possível abrir a tela.
+</translation>
+    </message>
+    <message>
+        <source>[options] FILE</source>
+        <translation>[opções] ARQUIVO</translation>
+    </message>
+    <message>
+        <source>Shows the help file FILE, HTML or plain text, read-only in a window of its own.
+Beadora starts it on its help file when Help is pressed.
+</source>
+        <translation>Mostra o arquivo de ajuda ARQUIVO, em HTML ou texto simples, somente leitura,
+numa janela própria. O Beadora o inicia com seu arquivo de ajuda quando Ajuda
+é pressionado.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the help file was shown and its window closed, or after
+this help or the version; 1 when no file was named or it could not be shown,
+when the command line is wrong, or when no display can be opened.
+</source>
+        <translation>Estado de saída: 0 quando o arquivo de ajuda foi mostrado e sua janela fechada,
+ou após esta ajuda ou a versão; 1 quando nenhum arquivo foi indicado ou ele não
+pôde ser mostrado, quando a linha de comando está errada ou quando não é
+possível abrir a tela.
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Uso: %1 %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Experimente “%1 --help” para mais informações.</translation>
+    </message>
+    <message>
+        <source>The value of &apos;-%1&apos; comes as the next argument, as in &apos;-%1 %2&apos;.</source>
+        <translation>O valor de “-%1” vem como o argumento seguinte, como em “-%1 %2”.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;: CODE is one of %2.</source>
+        <translation>Idioma desconhecido “%1”: CÓDIGO é um de %2.</translation>
+    </message>
+    <message>
+        <source>Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Opções:
+  -h, --help     mostra esta ajuda e sai
+  -v, --version  mostra a versão e sai
+</translation>
+    </message>
+    <message>
+        <source>  --language CODE
+                 start in the language CODE, one of %1,
+                 for this run only, without remembering it
+</source>
+        <translation>  --language CÓDIGO
+                 começa no idioma CÓDIGO, um de %1,
+                 só desta vez, sem guardá-lo
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work as well, among them -style NAME, -platform NAME and
+-reverse.
+</source>
+        <translation>As opções do próprio Qt também funcionam, entre elas -style NOME,
+-platform NOME e -reverse.
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Beadora project
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 The Beadora project
+Licença GPL-3.0-or-later: GNU GPL versão 3 ou posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Este é um software livre: você é livre para alterá-lo e redistribuí-lo.
+NÃO HÁ GARANTIA, na medida permitida pela lei.
+</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>Devotion</name>
+    <message>
+        <source>Sign of the Cross and Apostles&apos; Creed, at the crucifix</source>
+        <translation>Sinal da cruz e Credo dos Apóstolos, no crucifixo</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Our Father</source>
+        <translation>Orações iniciais, Pai-Nosso</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Hail Mary %1 of 3</source>
+        <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
+        <translation>Orações iniciais, Ave-Maria %1 de 3</translation>
+    </message>
+    <message>
+        <source>Glory Be, before decade %1</source>
+        <extracomment>%1 is the decade that follows, 1 to 5.</extracomment>
+        <translation>Glória, antes da dezena %1</translation>
+    </message>
+    <message>
+        <source>Decade %1, Our Father</source>
+        <extracomment>%1 is the decade, 1 to 5.</extracomment>
+        <translation>Dezena %1, Pai-Nosso</translation>
+    </message>
+    <message>
+        <source>Decade %1, Hail Mary %2 of 10</source>
+        <extracomment>%1 is the decade, 1 to 5; %2 the Hail Mary&apos;s place in it, 1 to 10.</extracomment>
+        <translation>Dezena %1, Ave-Maria %2 de 10</translation>
+    </message>
+    <message>
+        <source>Hail, Holy Queen, at the centre medal</source>
+        <translation>Salve-Rainha, na medalha central</translation>
+    </message>
+    <message>
+        <source>Closing prayer, at the centre medal</source>
+        <translation>Oração final, na medalha central</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>The help file %1 could not be opened: it %2.</source>
+        <translation>Não foi possível abrir o arquivo de ajuda %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be shown: its HTML elements nest more than %2 levels deep.</source>
+        <translation>Não foi possível mostrar o arquivo de ajuda %1: seus elementos HTML se aninham em mais de %2 níveis.</translation>
+    </message>
+    <message>
+        <source>No help file was named. Start the help viewer with the path of a help file.</source>
+        <translation>Nenhum arquivo de ajuda foi indicado. Inicie o visualizador de ajuda com o caminho de um arquivo de ajuda.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+</context>
+</TS>

@@ -4,7 +4,9 @@
 
 #include "announce.h"
 #include "language.h"
+#include "luminous.h"
 #include "picturesurface.h"
+#include "place.h"
 #include "settings.h"
 
 #include <QActionGroup>
@@ -162,17 +164,20 @@ void Beadora::showCaptions()
 void Beadora::Form_Load()
 {
     Timer1->start();
-    for (const std::string& set : mysterySetNames())
+    withLight = practice.light;
+    for (const std::string& set : prayers::listedSetNames(withLight))
         platform::appendListEntry(cmbMystery, set);
     buildCrlf();
     fillPrayerText();
     fillMysteryText();
+    fillLuminousText();
     DravOdurure();
     // Raises cmbMystery_Click, which finds decade 0 and leaves the label empty.
-    platform::setSelectedPosition(cmbMystery, static_cast<int16_t>(whichmystery - 1));
+    platform::setSelectedPosition(cmbMystery, prayers::positionOfSet(whichmystery, withLight));
     Decade = 0;
     PrayerStep = 1;
     PlacePointer();
+    goOnWhereStopped();
 }
 
 void Beadora::LoadPrayer()
@@ -214,7 +219,10 @@ void Beadora::describePlace()
 
 void Beadora::InitVars()
 {
-    Calendar::InitVars(whichmystery);
+    if (withLight)
+        Calendar::InitVarsWithLight(whichmystery);
+    else
+        Calendar::InitVars(whichmystery);
 }
 
 void Beadora::DravOdurure()
@@ -230,6 +238,7 @@ void Beadora::btnNext_Click()
     LiftPointer();
     PlacePointer();
     announceStep(decadeBefore);
+    keepPlace();
 }
 
 void Beadora::btnPrevious_Click()
@@ -239,6 +248,7 @@ void Beadora::btnPrevious_Click()
     LiftPointer();
     PlacePointer();
     announceStep(decadeBefore);
+    keepPlace();
 }
 
 void Beadora::announceStep(int16_t decadeBefore)
@@ -254,6 +264,7 @@ void Beadora::cmbMystery_Click()
     chooseSet(platform::selectedPosition(cmbMystery));
     LoadMystery();
     platform::announce(this, cmbMystery->currentText(), txtMystery->text());
+    keepPlace();
 }
 
 void Beadora::btnHelp_Click()
@@ -318,8 +329,9 @@ void Beadora::showLanguage()
     buildCrlf();
     fillPrayerText();
     fillMysteryText();
+    fillLuminousText();
     // The list keeps its selection, and no choice is made.
-    const auto& sets = mysterySetNames();
+    const auto sets = prayers::listedSetNames(withLight);
     for (int position = 0; position < cmbMystery->count() && position < int(sets.size()); ++position)
         cmbMystery->setItemText(position, platform::toText(sets[size_t(position)]));
     // As the refresh shows them, without a step or the pointer moving.
@@ -357,10 +369,12 @@ void Beadora::showChoices(const QPoint& onScreen)
         }
         connect(languages, &QActionGroup::triggered, this,
                 [this](QAction* item) { chooseLanguage(item->data().toString()); });
+        addPracticeChoices();
     }
     for (QAction* item : choices->actions())
-        if (item->isCheckable())
+        if (item->isCheckable() && item->actionGroup())
             item->setChecked(item->data().toString() == platform::languageInUse());
+    showPracticeChoices();
     choices->popup(onScreen);
 }
 
@@ -368,4 +382,98 @@ void Beadora::chooseLanguage(const QString& code)
 {
     platform::useLanguage(code);
     settings::rememberLanguage(code);
+}
+
+// The ways of praying. Each is off until chosen in the menu, and off the
+// program is as it always was.
+
+void Beadora::addPracticeChoices()
+{
+    choices->addSeparator();
+    lightChoice = choices->addAction({}, this, [this](bool on) { chooseLight(on); });
+    goingOnChoice = choices->addAction({}, this, [this](bool on) { chooseGoingOn(on); });
+    for (QAction* choice : {lightChoice, goingOnChoice})
+        choice->setCheckable(true);
+}
+
+void Beadora::showPracticeChoices()
+{
+    lightChoice->setText(tr("The Mysteries of &Light"));
+    lightChoice->setChecked(practice.light);
+    goingOnChoice->setText(tr("&Go on where I stopped"));
+    goingOnChoice->setChecked(practice.goOn);
+}
+
+void Beadora::chooseLight(bool on)
+{
+    practice.light = on;
+    settings::rememberChoice(settings::LightKey, on);
+    listSets();
+}
+
+void Beadora::listSets()
+{
+    withLight = practice.light;
+    int16_t set = whichmystery;
+    // Without the Mysteries of Light, the set of the day by the three sets'
+    // calendar in place of the Luminous set; the calendar of this start stays.
+    if (!withLight && set == prayers::Luminous) {
+        calendar::Calendar today;
+        today.clock = clock;
+        today.InitVars(set);
+    }
+    cmbMystery->clear();
+    for (const std::string& name : prayers::listedSetNames(withLight))
+        platform::appendListEntry(cmbMystery, name);
+    platform::setSelectedPosition(cmbMystery, prayers::positionOfSet(set, withLight));
+}
+
+void Beadora::chooseGoingOn(bool on)
+{
+    practice.goOn = on;
+    settings::rememberChoice(settings::GoOnKey, on);
+    keeping = on;
+    // Nothing of a place stays behind the choice: kept from now on, or gone.
+    if (on)
+        keepPlace();
+    else
+        settings::forgetPlace();
+}
+
+void Beadora::goOnWhereStopped()
+{
+    if (!practice.goOn)
+        return;
+    if (practice.placeKept) {
+        std::string problem;
+        const std::optional<Place> place =
+            readPlace(practice.step.toStdString(), practice.set.toStdString(), practice.day.toStdString(),
+                      withLight ? prayers::Luminous : static_cast<int16_t>(3), problem);
+        if (!place)
+            qWarning("The settings file %s keeps a place that cannot be gone on from: %s; the devotion starts at the "
+                     "first prayer.",
+                     qPrintable(settings::path()), problem.c_str());
+        // A place of another day is left for the day's set at the first prayer.
+        else if (place->day == DayOfClock())
+            goTo(*place);
+    }
+    keeping = true;
+}
+
+void Beadora::goTo(const Place& place)
+{
+    platform::setSelectedPosition(cmbMystery, prayers::positionOfSet(place.set, withLight));
+    // The walk that Next takes, so that the drawing is what those steps leave.
+    // Like Next it counts as a move: the hint is for the first prayer alone.
+    while (PrayerStep != place.step) {
+        stepForward();
+        LiftPointer();
+        PlacePointer();
+    }
+}
+
+void Beadora::keepPlace()
+{
+    if (keeping)
+        settings::keepPlace(PrayerStep, whichmystery, QString::fromStdString(DayOfClock()));
 }

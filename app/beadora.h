@@ -10,11 +10,14 @@
 #include "calendar.h"
 #include "devotion.h"
 #include "platform.h"
+#include "settings.h"
 #include "window.h"
 
 #include <QPointer>
 
 class PictureSurface;
+struct Place;
+class QAction;
 class QMenu;
 class QTimer;
 
@@ -56,6 +59,10 @@ public:
     // In English, as the source of its translations.
     static const char* const IdleHint;
 
+    // The ways of praying chosen in the menu, as remembered; main reads them
+    // before Form_Load, and all are off until then.
+    settings::Practice practice;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Another language put in use: every text in it, the step, the set and
@@ -88,6 +95,24 @@ private:
     void showChoices(const QPoint& onScreen);
     // Puts the language chosen in the menu in use and remembers it.
     void chooseLanguage(const QString& code);
+
+    // The ways of praying: the Mysteries of Light, going on where one
+    // stopped, praying aloud.
+    void addPracticeChoices();
+    void showPracticeChoices();
+    void chooseLight(bool on);
+    void chooseGoingOn(bool on);
+    // The sets in the list for the choice of the Mysteries of Light, the set
+    // chosen kept where the list still holds it.
+    void listSets();
+    // At start-up, back to the place kept on the same day.
+    void goOnWhereStopped();
+    void goTo(const Place& place);
+    // Keeps the place after a change of step or set, while going on is chosen.
+    void keepPlace();
+    QAction* lightChoice = nullptr;
+    QAction* goingOnChoice = nullptr;
+    bool keeping = false;
 
     QPointer<About> about;
     // Built when first opened.

@@ -85,6 +85,11 @@ public:
     // rule, and so does a clock reading that InitVars finds no day in.
     void InitVarsWithLight(int16_t& whichmystery);
 
+    // The date text of the local day that clock() reads now; empty for a
+    // reading that is no date or whose year lies outside FirstYear to
+    // LastYear.
+    std::string DayOfClock() const;
+
 protected:
     std::array<std::string, 8> DayName;
 };

@@ -14,9 +14,12 @@
 #include <QContextMenuEvent>
 #include <QIcon>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTimer>
 
@@ -140,6 +143,10 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     connect(btnAbout, &QPushButton::clicked, this, &Beadora::btnAbout_Click);
     connect(btnExit, &QPushButton::clicked, this, &Beadora::btnExit_Click);
     connect(Timer1, &QTimer::timeout, this, &Beadora::Timer1_Timer);
+
+    speech = new platform::Speech(this);
+    hasVoiceFor = [this](const QLocale& language) { return speech->hasVoiceFor(language); };
+    connect(speech, &platform::Speech::finished, this, &Beadora::prayerRead);
 }
 
 Beadora::~Beadora()
@@ -178,6 +185,9 @@ void Beadora::Form_Load()
     PrayerStep = 1;
     PlacePointer();
     goOnWhereStopped();
+    // Once the window is up: the speech engine takes a second to start.
+    if (practice.aloud)
+        QTimer::singleShot(0, this, [this] { readAloud(-1); });
 }
 
 void Beadora::LoadPrayer()
@@ -239,6 +249,7 @@ void Beadora::btnNext_Click()
     PlacePointer();
     announceStep(decadeBefore);
     keepPlace();
+    readAloud(decadeBefore);
 }
 
 void Beadora::btnPrevious_Click()
@@ -249,14 +260,20 @@ void Beadora::btnPrevious_Click()
     PlacePointer();
     announceStep(decadeBefore);
     keepPlace();
+    readAloud(decadeBefore);
 }
 
 void Beadora::announceStep(int16_t decadeBefore)
 {
+    platform::announce(this, Pic->accessibleDescription(), stepText(decadeBefore));
+}
+
+QString Beadora::stepText(int16_t decadeBefore) const
+{
     QString text = txtPray->text();
     if (Decade != decadeBefore && !txtMystery->text().isEmpty())
         text += QStringLiteral("\n\n") + txtMystery->text();
-    platform::announce(this, Pic->accessibleDescription(), text);
+    return text;
 }
 
 void Beadora::cmbMystery_Click()
@@ -392,7 +409,8 @@ void Beadora::addPracticeChoices()
     choices->addSeparator();
     lightChoice = choices->addAction({}, this, [this](bool on) { chooseLight(on); });
     goingOnChoice = choices->addAction({}, this, [this](bool on) { chooseGoingOn(on); });
-    for (QAction* choice : {lightChoice, goingOnChoice})
+    aloudChoice = choices->addAction({}, this, [this](bool on) { chooseAloud(on); });
+    for (QAction* choice : {lightChoice, goingOnChoice, aloudChoice})
         choice->setCheckable(true);
 }
 
@@ -402,6 +420,24 @@ void Beadora::showPracticeChoices()
     lightChoice->setChecked(practice.light);
     goingOnChoice->setText(tr("&Go on where I stopped"));
     goingOnChoice->setChecked(practice.goOn);
+    const QString whyNot = whyNotAloud();
+    aloudChoice->setText(whyNot.isEmpty() ? tr("Pray &aloud") : tr("Pray aloud: %1").arg(whyNot));
+    aloudChoice->setEnabled(whyNot.isEmpty());
+    aloudChoice->setChecked(practice.aloud);
+}
+
+QString Beadora::whyNotAloud()
+{
+    if (screenReaderRunning())
+        return tr("left to the screen reader");
+    // The engine is asked only once praying aloud has been chosen: it takes
+    // a second to start.
+    if (voicesAsked && !hasVoiceFor(platform::localeOf(platform::languageInUse()))) {
+        for (const platform::Language& language : platform::Languages)
+            if (platform::languageInUse() == QLatin1String(language.code))
+                return tr("no voice for %1 is installed").arg(QString::fromUtf8(language.ownName).remove('&'));
+    }
+    return {};
 }
 
 void Beadora::chooseLight(bool on)
@@ -476,4 +512,75 @@ void Beadora::keepPlace()
 {
     if (keeping)
         settings::keepPlace(PrayerStep, whichmystery, QString::fromStdString(DayOfClock()));
+}
+
+void Beadora::chooseAloud(bool on)
+{
+    practice.aloud = on;
+    settings::rememberChoice(settings::AloudKey, on);
+    aloudPaused = false;
+    if (on) {
+        readAloud(-1);
+    } else {
+        readingAloud = false;
+        speech->stop();
+    }
+}
+
+void Beadora::readAloud(int16_t decadeBefore)
+{
+    readingAloud = false;
+    if (!practice.aloud || screenReaderRunning()) {
+        speech->stop();
+        return;
+    }
+    const QLocale language = platform::localeOf(platform::languageInUse());
+    voicesAsked = true;
+    if (!hasVoiceFor(language))
+        return;
+    readingAloud = true;
+    // A step taken while paused goes on.
+    aloudPaused = false;
+    // The scripture references are for reading, not for hearing.
+    static const QRegularExpression references(QStringLiteral(" \\([^()]*\\)$"),
+                                               QRegularExpression::MultilineOption);
+    speech->say(stepText(decadeBefore).remove(references), language);
+}
+
+void Beadora::prayerRead()
+{
+    if (readingAloud && !aloudPaused && PrayerStep != prayers::ClosingStep)
+        btnNext_Click();
+}
+
+void Beadora::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    const int key = event->key();
+    const bool control = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
+                         || key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_Menu
+                         || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape;
+    if (!readingAloud || !plain || control) {
+        platform::Window::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (key != Qt::Key_Space) {
+        btnNext_Click();
+    } else if (aloudPaused) {
+        readAloud(-1);
+    } else {
+        aloudPaused = true;
+        speech->stop();
+    }
+}
+
+void Beadora::mousePressEvent(QMouseEvent* event)
+{
+    if (readingAloud && event->button() == Qt::LeftButton) {
+        event->accept();
+        btnNext_Click();
+        return;
+    }
+    platform::Window::mousePressEvent(event);
 }

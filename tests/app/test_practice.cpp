@@ -94,6 +94,9 @@ private slots:
     void nothingWrittenWhileOff();
     void goingOnChosenInTheMenu();
 
+    void aloudInTheMenu_data();
+    void aloudInTheMenu();
+
 private:
     QTemporaryDir home;
     QString file() const { return home.filePath("beadora/beadora.conf"); }
@@ -342,6 +345,58 @@ void TestPractice::goingOnChosenInTheMenu()
     QFile f(file());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), off);
+}
+
+void TestPractice::aloudInTheMenu_data()
+{
+    QTest::addColumn<bool>("aloud");
+    QTest::addColumn<bool>("screenReader");
+    QTest::addColumn<bool>("voice");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("off") << false << false << false << "Pray &aloud" << true;
+    QTest::newRow("off, with a screen reader") << false << true << false << "Pray aloud: left to the screen reader"
+                                               << false;
+    QTest::newRow("on, with a screen reader") << true << true << true << "Pray aloud: left to the screen reader"
+                                              << false;
+    QTest::newRow("on, no voice") << true << false << false << "Pray aloud: no voice for English is installed"
+                                  << false;
+}
+
+// The engine is asked for a voice only once praying aloud is chosen; what
+// stands in its way greys the choice, and the menu says why.
+void TestPractice::aloudInTheMenu()
+{
+    QFETCH(bool, aloud);
+    QFETCH(bool, screenReader);
+    QFETCH(bool, voice);
+    QFETCH(QString, item);
+    QFETCH(bool, enabled);
+    auto w = std::make_unique<Window>();
+    w->clock = [] { return Tuesday; };
+    w->screenReaderRunning = [screenReader] { return screenReader; };
+    bool asked = false;
+    w->hasVoiceFor = [&](const QLocale&) {
+        asked = true;
+        return voice;
+    };
+    w->practice.aloud = aloud;
+    w->Form_Load();
+    // Asked once the window is up.
+    QCoreApplication::processEvents();
+    QCOMPARE(asked, aloud && !screenReader);
+
+    QAction* choice = nullptr;
+    for (const char* text : {"Pray &aloud", "Pray aloud: left to the screen reader",
+                                "Pray aloud: no voice for English is installed"})
+        choice = choice ? choice : ::choice(*w, text);
+    QVERIFY(choice);
+    QCOMPARE(choice->text(), item);
+    QCOMPARE(choice->isEnabled(), enabled);
+    QCOMPARE(choice->isChecked(), aloud);
+    // Nothing read, nothing goes on: the step is the first, not yet moved from.
+    QCOMPARE(w->PrayerStep, 1);
+    QCOMPARE(w->Moved, prayers::False);
 }
 
 QTEST_MAIN(TestPractice)

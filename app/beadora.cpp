@@ -130,10 +130,7 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     // menu of its own, so that a right-click on it opens the window's.
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     menuKey->setContext(Qt::WindowShortcut);
-    connect(menuKey, &QShortcut::activated, this, [this] {
-        QWidget* at = focusWidget() ? focusWidget() : this;
-        showChoices(at->mapToGlobal(at->rect().center()));
-    });
+    connect(menuKey, &QShortcut::activated, this, &Beadora::showChoicesAtFocus);
     cmbMystery->setContextMenuPolicy(Qt::NoContextMenu);
 
     connect(btnNext, &QPushButton::clicked, this, &Beadora::btnNext_Click);
@@ -362,12 +359,16 @@ void Beadora::showLanguage()
 
 void Beadora::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (event->reason() == QContextMenuEvent::Mouse) {
+    if (event->reason() == QContextMenuEvent::Mouse)
         showChoices(event->globalPos());
-    } else {
-        QWidget* at = focusWidget() ? focusWidget() : this;
-        showChoices(at->mapToGlobal(at->rect().center()));
-    }
+    else
+        showChoicesAtFocus();
+}
+
+void Beadora::showChoicesAtFocus()
+{
+    QWidget* at = focusWidget() ? focusWidget() : this;
+    showChoices(at->mapToGlobal(at->rect().center()));
 }
 
 void Beadora::showChoices(const QPoint& onScreen)
@@ -375,24 +376,30 @@ void Beadora::showChoices(const QPoint& onScreen)
     if (!choices) {
         choices = new QMenu(this);
         choices->setObjectName(QStringLiteral("choices"));
-        // The languages by their own names, which read the same in every
-        // language, so that anyone finds their own.
-        auto* languages = new QActionGroup(choices);
-        for (const platform::Language& language : platform::Languages) {
-            QAction* item = choices->addAction(QString::fromUtf8(language.ownName));
-            item->setData(QString::fromLatin1(language.code));
-            item->setCheckable(true);
-            languages->addAction(item);
-        }
-        connect(languages, &QActionGroup::triggered, this,
-                [this](QAction* item) { chooseLanguage(item->data().toString()); });
+        // Each choice is a group of entries of its own, in this order.
+        addLanguageChoice();
         addPracticeChoices();
     }
-    for (QAction* item : choices->actions())
-        if (item->isCheckable() && item->actionGroup())
-            item->setChecked(item->data().toString() == platform::languageInUse());
-    showPracticeChoices();
     choices->popup(onScreen);
+}
+
+void Beadora::addLanguageChoice()
+{
+    // The languages by their own names, which read the same in every
+    // language, so that anyone finds their own.
+    auto* languages = new QActionGroup(choices);
+    for (const platform::Language& language : platform::Languages) {
+        QAction* item = choices->addAction(QString::fromUtf8(language.ownName));
+        item->setData(QString::fromLatin1(language.code));
+        item->setCheckable(true);
+        languages->addAction(item);
+    }
+    connect(choices, &QMenu::aboutToShow, languages, [languages] {
+        for (QAction* item : languages->actions())
+            item->setChecked(item->data().toString() == platform::languageInUse());
+    });
+    connect(languages, &QActionGroup::triggered, this,
+            [this](QAction* item) { chooseLanguage(item->data().toString()); });
 }
 
 void Beadora::chooseLanguage(const QString& code)
@@ -412,11 +419,12 @@ void Beadora::addPracticeChoices()
     aloudChoice = choices->addAction({}, this, [this](bool on) { chooseAloud(on); });
     for (QAction* choice : {lightChoice, goingOnChoice, aloudChoice})
         choice->setCheckable(true);
+    connect(choices, &QMenu::aboutToShow, this, &Beadora::showPracticeChoices);
 }
 
 void Beadora::showPracticeChoices()
 {
-    lightChoice->setText(tr("The Mysteries of &Light"));
+    lightChoice->setText(tr("The &Mysteries of Light"));
     lightChoice->setChecked(practice.light);
     goingOnChoice->setText(tr("&Go on where I stopped"));
     goingOnChoice->setChecked(practice.goOn);

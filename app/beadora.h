@@ -103,8 +103,13 @@ private:
     void showHint();
     // The texts of the devotion again, in the language now in use.
     void showLanguage();
-    // Opens the menu of choices at a point on the screen.
+    // Opens the menu of choices at a point on the screen, or on the control
+    // with the keyboard focus.
     void showChoices(const QPoint& onScreen);
+    void showChoicesAtFocus();
+    // The menu's entries for the language: every one the program speaks,
+    // the one in use checked.
+    void addLanguageChoice();
     // Puts the language chosen in the menu in use and remembers it.
     void chooseLanguage(const QString& code);
 

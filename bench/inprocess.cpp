@@ -4,13 +4,20 @@
 // Next press as handled (the step, the pointer lifted, the refresh), the same
 // press handled and painted, one tick of the idle timer, the whole start-up
 // drawing, and the window's whole start-up from construction to the first
-// painted frame. Runs on the offscreen platform, so the X server is not
-// measured here.
+// painted frame, in English, which loads no translation, and in German, the
+// language put in use first as the program does before its window. Runs on
+// the offscreen platform, so the X server is not measured here.
 #include "baseline.h"
 #include "beadora.h"
+#include "language.h"
+#include "settings.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -168,6 +175,46 @@ void Startup_Program(benchmark::State& state)
     Startup<Beadora, &Beadora::Form_Load>(state);
 }
 
+// The choice of the language to start in, with no --language, and putting it
+// in use, as main() runs them before the window: English from a desktop in
+// English with no settings file, German from the settings file.
+void StartupLanguage(benchmark::State& state, const QByteArray& remembered)
+{
+    const QString file = settings::path();
+    QFile::remove(file);
+    if (!remembered.isEmpty()) {
+        QDir().mkpath(QFileInfo(file).path());
+        QFile written(file);
+        written.open(QIODevice::WriteOnly);
+        written.write("[General]\nlanguage=" + remembered + "\n");
+    }
+    for (auto _ : state) {
+        const QString language = settings::startLanguage({});
+        platform::useLanguage(language);
+        state.PauseTiming();
+        platform::useLanguage(platform::English);
+        processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void StartupLanguage_English(benchmark::State& state)
+{
+    StartupLanguage(state, {});
+}
+
+void StartupLanguage_German(benchmark::State& state)
+{
+    StartupLanguage(state, "de");
+}
+
+void Startup_ProgramInGerman(benchmark::State& state)
+{
+    platform::useLanguage(QStringLiteral("de"));
+    Startup<Beadora, &Beadora::Form_Load>(state);
+    platform::useLanguage(platform::English);
+}
+
 void Startup_Baseline(benchmark::State& state)
 {
     Startup<Baseline, &Baseline::load>(state);
@@ -185,12 +232,19 @@ BENCHMARK(StartupDrawing_Program);
 BENCHMARK(StartupDrawing_Baseline);
 BENCHMARK(Startup_Program);
 BENCHMARK(Startup_Baseline);
+BENCHMARK(StartupLanguage_English);
+BENCHMARK(StartupLanguage_German);
+BENCHMARK(Startup_ProgramInGerman);
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Settings of the benchmark's own, in a desktop in English.
+    const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    platform::useLanguage(platform::English);
     const std::string program = DrawingCounter().count();
     const std::string baseline = baselineCount();
     if (program != baseline) {

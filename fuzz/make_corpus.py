@@ -104,7 +104,8 @@ def command_lines():
                             ("missing-value", ["VODURURE", "-display"]), ("run-together", ["VODURURE", "-hv"]),
                             ("after-dashes", ["winhelp", "--", "-help"]), ("help-file", ["winhelp", "/p/VODURURE.HLP"]),
                             ("two-files", ["winhelp", "a", "b", "--version=2"]),
-                            ("controls", ["VODURURE", "--bo\ngus\x1b[2J\u2028\x85"])]:
+                            ("controls", ["VODURURE", "--bo\ngus\x1b[2J\u2028\x85"]),
+                            ("language", ["VODURURE", "--language", "la", "--language=x\ny"])]:
         yield name, b"".join(a.encode() + b"\0" for a in arguments)
     yield "not-utf8", b"VODURURE\0--\xff\xfe\xc0\x80\0"
 

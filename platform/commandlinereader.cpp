@@ -73,7 +73,8 @@ QString usage(const CommandLineSyntax& syntax)
         + QLatin1Char('\n');
 }
 
-CommandLine refuse(const CommandLineSyntax& syntax, const QString& reason)
+// A refusal speaks the language asked for, when it is one the command takes.
+CommandLine refuse(const CommandLineSyntax& syntax, const QString& reason, const QString& language = {})
 {
     return {CommandLine::Request::Refuse,
             syntax.program + QLatin1String(": ") + printable(reason) + QLatin1Char('\n') + usage(syntax)
@@ -81,7 +82,7 @@ CommandLine refuse(const CommandLineSyntax& syntax, const QString& reason)
                       .arg(syntax.program)
                 + QLatin1Char('\n'),
             {},
-            {}};
+            syntax.languages.contains(language) ? language : QString()};
 }
 
 }  // namespace
@@ -107,18 +108,21 @@ CommandLine readCommandLine(const QStringList& arguments, const CommandLineSynta
     for (const char* name : QtFlagOptions)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
-    if (!parser.parse(arguments))
-        return refuse(syntax, parser.errorText());
+    // The parser reads on past a wrong argument, so that even the refusal
+    // of one speaks the language asked for; so do the help and the version.
+    const bool parsed = parser.parse(arguments);
+    const QString chosen = syntax.languages.isEmpty() ? QString() : parser.value(language);
+    if (!parsed)
+        return refuse(syntax, parser.errorText(), chosen);
     for (qsizetype i = 1; i < arguments.size() && arguments.at(i) != QLatin1String("--"); ++i) {
         const QString name = joinedOptionName(arguments.at(i));
         if (isQtValueOption(name) && !takesJoinedValue(name))
             return refuse(syntax,
                           QCoreApplication::translate("CommandLine",
                                                       "The value of '-%1' comes as the next argument, as in '-%1 %2'.")
-                              .arg(name, arguments.at(i).mid(arguments.at(i).indexOf(QLatin1Char('=')) + 1)));
+                              .arg(name, arguments.at(i).mid(arguments.at(i).indexOf(QLatin1Char('=')) + 1)),
+                          chosen);
     }
-    // The help and the version too speak the language asked for.
-    const QString chosen = syntax.languages.isEmpty() ? QString() : parser.value(language);
     if (!chosen.isEmpty() && !syntax.languages.contains(chosen))
         return refuse(syntax, QCoreApplication::translate("CommandLine", "Unknown language '%1': CODE is one of %2.")
                                   .arg(chosen, syntax.languages.join(QLatin1Char(' '))));
@@ -156,8 +160,10 @@ CommandLine readCommandLine(const QStringList& arguments, const CommandLineSynta
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > syntax.positionalMaximum)
-        return refuse(syntax, QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
-                                  .arg(positional.at(syntax.positionalMaximum)));
+        return refuse(syntax,
+                      QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                          .arg(positional.at(syntax.positionalMaximum)),
+                      chosen);
     return {CommandLine::Request::Start, {}, positional, chosen};
 }
 

@@ -60,7 +60,31 @@
     </message>
     <message>
         <source>The help viewer &quot;winhelp&quot; could not be started. It belongs in %1 or on the PATH.</source>
-        <translation>Le visualiseur d’aide « winhelp » n’a pas pu être lancé. Il doit se trouver dans %1 ou dans le PATH.</translation>
+        <translation>Le visualiseur d’aide «&#xa0;winhelp&#xa0;» n’a pas pu être lancé. Il doit se trouver dans %1 ou dans le PATH.</translation>
+    </message>
+    <message>
+        <source>The &amp;Mysteries of Light</source>
+        <translation>&amp;Mystères lumineux</translation>
+    </message>
+    <message>
+        <source>&amp;Go on where I stopped</source>
+        <translation>&amp;Reprendre là où je me suis arrêté</translation>
+    </message>
+    <message>
+        <source>Pray &amp;aloud</source>
+        <translation>Prier à &amp;voix haute</translation>
+    </message>
+    <message>
+        <source>Pray aloud: %1</source>
+        <translation>Prier à voix haute&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>left to the screen reader</source>
+        <translation>laissé au lecteur d’écran</translation>
+    </message>
+    <message>
+        <source>no voice for %1 is installed</source>
+        <translation>aucune voix n’est installée (%1)</translation>
     </message>
 </context>
 <context>
@@ -127,15 +151,15 @@ aucun affichage ne peut être ouvert.
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d’informations.</translation>
     </message>
     <message>
         <source>The value of &apos;-%1&apos; comes as the next argument, as in &apos;-%1 %2&apos;.</source>
-        <translation>La valeur de « -%1 » vient comme argument suivant, comme dans « -%1 %2 ».</translation>
+        <translation>La valeur de «&#xa0;-%1&#xa0;» vient comme argument suivant, comme dans «&#xa0;-%1 %2&#xa0;».</translation>
     </message>
     <message>
         <source>Unknown language &apos;%1&apos;: CODE is one of %2.</source>
-        <translation>Langue inconnue « %1 » : CODE est l’un de %2.</translation>
+        <translation>Langue inconnue «&#xa0;%1&#xa0;» : CODE est l’un de %2.</translation>
     </message>
     <message>
         <source>Options:
@@ -179,7 +203,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu « %1 ».</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>

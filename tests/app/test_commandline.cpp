@@ -15,6 +15,8 @@ class TestCommandLine : public QObject {
 private slots:
     void requests_data();
     void requests();
+    void language_data();
+    void language();
 };
 
 void TestCommandLine::requests_data()
@@ -89,6 +91,59 @@ void TestCommandLine::requests()
     QCOMPARE(read.text.section('\n', 0, 0), firstLine);
     if (lines > 0)
         QCOMPARE(read.text.count('\n'), lines);
+}
+
+void TestCommandLine::language_data()
+{
+    QTest::addColumn<bool>("viewer");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("firstLine");
+
+    QTest::newRow("none") << false << QStringList{"beadora"} << Request::Start << "" << "";
+    QTest::newRow("--language CODE") << false << QStringList{"beadora", "--language", "la"} << Request::Start << "la"
+                                     << "";
+    QTest::newRow("--language=CODE") << false << QStringList{"beadora", "--language=pl"} << Request::Start << "pl"
+                                     << "";
+    QTest::newRow("-language CODE, as Qt's options are written")
+        << false << QStringList{"beadora", "-language", "es"} << Request::Start << "es" << "";
+    QTest::newRow("English") << false << QStringList{"beadora", "--language", "en"} << Request::Start << "en" << "";
+    QTest::newRow("the last of two") << false << QStringList{"beadora", "--language", "de", "--language", "fr"}
+                                     << Request::Start << "fr" << "";
+    QTest::newRow("with the help, which speaks it")
+        << false << QStringList{"beadora", "--help", "--language", "it"} << Request::ShowHelp << "it"
+        << "Usage: beadora [options]";
+    QTest::newRow("a language not offered")
+        << false << QStringList{"beadora", "--language", "sv"} << Request::Refuse << ""
+        << "beadora: Unknown language 'sv': CODE is one of en la es pt it fr de pl.";
+    QTest::newRow("a code in capitals") << false << QStringList{"beadora", "--language", "DE"} << Request::Refuse
+                                        << "" << "beadora: Unknown language 'DE': CODE is one of en la es pt it fr de pl.";
+    QTest::newRow("a locale's name") << false << QStringList{"beadora", "--language", "de_DE"} << Request::Refuse
+                                     << "" << "beadora: Unknown language 'de_DE': CODE is one of en la es pt it fr de pl.";
+    QTest::newRow("a language not offered, with the help")
+        << false << QStringList{"beadora", "--language", "xx", "-h"} << Request::Refuse << ""
+        << "beadora: Unknown language 'xx': CODE is one of en la es pt it fr de pl.";
+    QTest::newRow("no code") << false << QStringList{"beadora", "--language"} << Request::Refuse << ""
+                             << "beadora: Missing value after '--language'.";
+    QTest::newRow("viewer: takes none") << true << QStringList{"winhelp", "--language", "de", "f"} << Request::Refuse
+                                        << "" << "winhelp: Unknown option 'language'.";
+}
+
+void TestCommandLine::language()
+{
+    QFETCH(bool, viewer);
+    QFETCH(QStringList, arguments);
+    QFETCH(Request, request);
+    QFETCH(QString, language);
+    QFETCH(QString, firstLine);
+
+    const platform::CommandLine read = viewer ? readViewerCommandLine(arguments) : readProgramCommandLine(arguments);
+    QCOMPARE(read.request, request);
+    QCOMPARE(read.language, language);
+    QCOMPARE(read.text.section('\n', 0, 0), firstLine);
+    if (request == Request::ShowHelp)
+        QVERIFY(read.text.contains("\n  --language CODE\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

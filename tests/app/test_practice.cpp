@@ -174,7 +174,7 @@ void TestPractice::luminousMysteriesShown()
 void TestPractice::lightChosenInTheMenu()
 {
     auto w = loadWith({}, Thursday);
-    QAction* light = choice(*w, "The Mysteries of &Light");
+    QAction* light = choice(*w, "The &Mysteries of Light");
     QVERIFY(light && light->isCheckable() && !light->isChecked());
     platform::setSelectedPosition(w->cmbMystery, 2);
     light->trigger();
@@ -185,7 +185,7 @@ void TestPractice::lightChosenInTheMenu()
 
     platform::setSelectedPosition(w->cmbMystery, 1);
     QCOMPARE(w->whichmystery, prayers::Luminous);
-    QVERIFY(choice(*w, "The Mysteries of &Light")->isChecked());
+    QVERIFY(choice(*w, "The &Mysteries of Light")->isChecked());
     light->trigger();
     QCOMPARE(listed(*w).size(), 3);
     QCOMPARE(w->cmbMystery->currentText(), "Joyful Mysteries");

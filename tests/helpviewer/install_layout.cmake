@@ -12,7 +12,14 @@ if(NOT result EQUAL 0)
 endif()
 
 set(program_dir ${PREFIX}/lib/beadora)
-foreach(file VODURURE winhelp VODURURE.HLP me1.bmp)
+# The help files of the languages other than English, as -DLANGUAGES lists
+# them, joined with "|".
+string(REPLACE "|" ";" languages "${LANGUAGES}")
+set(help_files)
+foreach(code ${languages})
+  list(APPEND help_files VODURURE.${code}.HLP)
+endforeach()
+foreach(file VODURURE winhelp VODURURE.HLP me1.bmp ${help_files})
   if(NOT EXISTS ${program_dir}/${file})
     message(FATAL_ERROR "lib/beadora/${file} is missing")
   endif()

@@ -45,7 +45,7 @@ foreach(package fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libc6)
     message(FATAL_ERROR "Depends lacks ${package}: ${Depends}")
   endif()
 endforeach()
-if(NOT Recommends STREQUAL "qt6-wayland")
+if(NOT Recommends STREQUAL "qt6-wayland, qt6-translations-l10n")
   message(FATAL_ERROR "Recommends is '${Recommends}'")
 endif()
 

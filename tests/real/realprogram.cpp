@@ -133,6 +133,10 @@ QProcessEnvironment Desktop::environment() const
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDirectory.path());
     env.remove(QStringLiteral("QT_SCALE_FACTOR"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), runtimeDirectory.filePath(QStringLiteral("config")));
     return env;
 }
 
@@ -247,13 +251,24 @@ RealProgram::RealProgram(Desktop& desktop_, const QProcessEnvironment& extra, co
     start(extra, program);
 }
 
-void RealProgram::start(const QProcessEnvironment& extra, const QString& program)
+RealProgram::RealProgram(Desktop& desktop_, const QStringList& arguments, const QProcessEnvironment& extra,
+                         const QString& errorFile)
+    : desktop(desktop_)
+{
+    if (errorFile.isEmpty())
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    else
+        process.setStandardErrorFile(errorFile);
+    start(extra, {}, arguments);
+}
+
+void RealProgram::start(const QProcessEnvironment& extra, const QString& program, const QStringList& arguments)
 {
     QProcessEnvironment env = desktop.environment();
     for (const QString& name : extra.keys())
         env.insert(name, extra.value(name));
     process.setProcessEnvironment(env);
-    process.start(program.isEmpty() ? builtProgram() : program, {});
+    process.start(program.isEmpty() ? builtProgram() : program, arguments);
     process.waitForStarted();
 }
 
@@ -278,7 +293,8 @@ bool RealProgram::waitForWindow(int timeoutMs)
         const QStringList found =
             desktop.search({QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                             QString::number(process.processId()), QStringLiteral("--name"),
-                            QStringLiteral("^Beadora For Windows")});
+                            // "Beadora For Windows, v.5.0" in every language
+                            QStringLiteral("^Beadora [^ ]+ Windows")});
         if (!found.isEmpty())
             window = found.first();
         else
@@ -312,10 +328,10 @@ void RealProgram::focusWindow()
         QThread::msleep(50);
 }
 
-void RealProgram::click(QPoint inWindow)
+void RealProgram::click(QPoint inWindow, int button)
 {
     desktop.moveMouse(desktop.origin(window) + inWindow);
-    desktop.run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+    desktop.run(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)});
 }
 
 bool RealProgram::clickCloseBox()

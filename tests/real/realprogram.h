@@ -33,6 +33,8 @@ public:
 
     bool isReady() const { return !display.isEmpty() && !busAddress.isEmpty() && managerReady; }
     bool hasWindowManager() const { return manager != WindowManager::none; }
+    // The environment of what runs on this display: in English, with no
+    // language chosen, and settings of this desktop's own, never the user's.
     QProcessEnvironment environment() const;
     // Runs a command on this display and returns its standard output.
     QByteArray run(const QString& program, const QStringList& arguments, int timeoutMs = 10000) const;
@@ -98,6 +100,10 @@ public:
     // instead of the test's.
     RealProgram(Desktop& desktop, const QProcessEnvironment& extra, const QString& program,
                 const QString& errorFile);
+    // The built program with these arguments; its standard error goes to
+    // errorFile if one is named.
+    RealProgram(Desktop& desktop, const QStringList& arguments, const QProcessEnvironment& extra = {},
+                const QString& errorFile = {});
     ~RealProgram();
 
     static QString builtProgram();
@@ -108,8 +114,9 @@ public:
     QString windowId() const { return window; }
     // Gives the main window the X focus again, as a click on it would.
     void focusWindow();
-    // Clicks the left mouse button at a point of the main window's client area.
-    void click(QPoint inWindow);
+    // Clicks a mouse button (1 the left, 3 the right) at a point of the main
+    // window's client area.
+    void click(QPoint inWindow, int button = 1);
     // Asks the window to close, as a click on a window manager's close box
     // does; false if the request could not be sent.
     bool clickCloseBox();
@@ -140,7 +147,7 @@ public:
     qint64 pid() const { return process.processId(); }
 
 private:
-    void start(const QProcessEnvironment& extra, const QString& program);
+    void start(const QProcessEnvironment& extra, const QString& program, const QStringList& arguments = {});
 
     Desktop& desktop;
     QProcess process;

@@ -18,12 +18,15 @@ const QString WindowClass = "io.github.beadora.Beadora";
 
 // The environment of a session with no display: DISPLAY as given (unset when
 // empty), no Wayland display, and Qt left to choose its platform itself
-// unless one is named.
+// unless one is named; in English, with settings of the test's own.
 QProcessEnvironment noDisplay(const QString& display, const QString& platform, const QString& runtimeDirectory)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "LANGUAGE", "LC_ALL",
+                             "LC_MESSAGES"})
         env.remove(name);
+    env.insert("LANG", "C.UTF-8");
+    env.insert("XDG_CONFIG_HOME", runtimeDirectory + "/config");
     if (!display.isEmpty())
         env.insert("DISPLAY", display);
     if (!platform.isEmpty())
@@ -105,6 +108,17 @@ void TestRealCommandLine::answersWithoutADisplay_data()
         row("an unreachable display, xcb named") << file << gone << "xcb" << 1 << false << name + ": " + unreachable
                                                  << 1;
     }
+    // The program's help in the language asked for; a language it does not
+    // offer refused as any wrong argument is.
+    QTest::newRow("--language de --help") << false << QStringList{"--language", "de", "--help"} << "" << "" << 0
+                                          << true << "Aufruf: beadora [Optionen]" << 0;
+    QTest::newRow("--language la --version") << false << QStringList{"--language=la", "-v"} << "" << "" << 0 << true
+                                             << "beadora 1.00" << 5;
+    QTest::newRow("--language xx") << false << QStringList{"--language", "xx"} << "" << "" << 1 << false
+                                   << "beadora: Unknown language 'xx': CODE is one of en la es pt it fr de pl." << 3;
+    QTest::newRow("--language pl --bogus, with Qt's own message in Polish")
+        << false << QStringList{"--language", "pl", "--bogus"} << "" << "" << 1 << false
+        << "beadora: Nieznana opcja \"bogus\"." << 3;
 }
 
 void TestRealCommandLine::answersWithoutADisplay()

@@ -152,6 +152,7 @@ private slots:
     void everyStepIsHeard();
     void windowsAreAFrameAndADialog();
     void helpIsReadWithSayAll();
+    void positionIsSpokenInTheProgramsLanguage();
     void cleanupTestCase();
 
 private:
@@ -332,6 +333,33 @@ void TestRealScreenReader::helpIsReadWithSayAll()
         return reader->logSince(mark).contains(
             "DEFAULT SAY ALL: [label | Beadora Help] 'Beadora leads you through the five decades of the chaplet");
     }));
+}
+
+void TestRealScreenReader::positionIsSpokenInTheProgramsLanguage()
+{
+    qint64 mark = reader->mark();
+    RealProgram spanish(*desktop, QStringList{"--language", "es"});
+    QVERIFY(spanish.waitForWindow());
+    QVERIFY(reader->waitFor([&] { return reader->spokenSince(mark).contains("Oración siguiente push button."); }));
+    reader->waitForQuiet();
+
+    mark = reader->mark();
+    spanish.key("alt+s");
+    QVERIFY(spanish.waitFor([](RealProgram& p) {
+        return p.node("filler").value("description").toString() == "Oraciones iniciales, Padrenuestro";
+    }));
+    const QString prayer = spanish.prayer();
+    const auto heard = [&] {
+        const QStringList spoken = reader->spokenSince(mark);
+        const qsizetype at = spoken.indexOf(QRegularExpression("Oraciones iniciales, Padrenuestro\\.?"));
+        return at >= 0 && at + 1 < spoken.size() && sameSpeech(spoken[at + 1], prayer);
+    };
+    const bool found = reader->waitFor(heard);
+    if (!found)
+        qWarning() << "heard:" << reader->spokenSince(mark);
+    QVERIFY(found);
+    spanish.key("Escape");
+    QCOMPARE(spanish.waitForExit(), 0);
 }
 
 void TestRealScreenReader::cleanupTestCase()

@@ -1,0 +1,315 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
+// The real program in each of its languages, read through the accessibility
+// bus as a screen reader reads it: chosen by the desktop's language or by
+// --language, in the window's menu of choices, which changes every text at
+// once and is remembered, and with a settings file that cannot be used.
+#include "realprogram.h"
+#include "../languages.h"
+#include "catalogue.h"
+#include "language.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+// The devotion's texts as the program's own catalogue gives them in the
+// language in use here, which the window must show in that language.
+struct Texts : prayers::Catalogue {
+    explicit Texts(const QString& code)
+    {
+        platform::useLanguage(code);
+        buildCrlf();
+        fillPrayerText();
+        for (const std::string& name : mysterySetNames())
+            setNames << QString::fromStdString(name);
+    }
+    QString prayer(int index) const
+    {
+        return QString::fromStdString(PrayerText[size_t(index)]).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
+    QStringList sets() const { return setNames; }
+
+private:
+    QStringList setNames;
+};
+
+const languages::Expected& expected(const QString& code)
+{
+    for (const languages::Expected& language : languages::All)
+        if (code == QLatin1String(language.code))
+            return language;
+    return languages::All[0];
+}
+
+QStringList namesOf(RealProgram& program, const QString& role)
+{
+    QStringList names;
+    for (const QJsonValue& node : program.controls())
+        if (node.toObject().value("role").toString() == role)
+            names << node.toObject().value("name").toString();
+    return names;
+}
+
+QString frameName(RealProgram& program)
+{
+    return program.node("frame").value("name").toString();
+}
+
+QString position(RealProgram& program)
+{
+    return program.node("filler").value("description").toString();
+}
+
+QProcessEnvironment environment(const QStringList& variables)
+{
+    QProcessEnvironment env;
+    for (const QString& variable : variables)
+        env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    return env;
+}
+
+// Whether a window of the program other than the main one is on the screen:
+// the menu of choices, which the accessibility bus shows only through the
+// focus of its entries, as Qt leaves pop-ups out of the tree.
+bool menuIsOpen(const Desktop& desktop, RealProgram& program)
+{
+    const QStringList shown =
+        desktop.search({"--all", "--onlyvisible", "--pid", QString::number(program.pid()), "--name", ".*"});
+    return shown.size() > 1;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The program's lines on standard error, less Qt's own about the desktop.
+QStringList errorLines(const QString& path)
+{
+    QStringList lines;
+    for (const QString& line : readTextFile(path).split('\n', Qt::SkipEmptyParts))
+        if (!line.startsWith("QStandardPaths:"))
+            lines << line;
+    return lines;
+}
+
+}  // namespace
+
+class TestRealLanguages : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void speaksItsLanguage_data();
+    void speaksItsLanguage();
+    void theMenuChangesAtOnceAndIsRemembered_data();
+    void theMenuChangesAtOnceAndIsRemembered();
+    void theCommandLineIsForOneRun();
+    void unusableSettingsStartTheProgram_data();
+    void unusableSettingsStartTheProgram();
+
+private:
+    std::unique_ptr<Desktop> desktop;
+};
+
+void TestRealLanguages::initTestCase()
+{
+    desktop = std::make_unique<Desktop>();
+    QVERIFY(desktop->isReady());
+}
+
+void TestRealLanguages::speaksItsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QStringList>("arguments");
+    for (const languages::Expected& language : languages::All) {
+        const QString code = QString::fromLatin1(language.code);
+        QTest::newRow(qPrintable(code + " by LANG"))
+            << code << QStringList{"LANG=" + QString::fromLatin1(language.locale)} << QStringList{};
+        QTest::newRow(qPrintable(code + " by --language")) << code << QStringList{} << QStringList{"--language", code};
+    }
+    // Which of the desktop's languages counts, as Qt reads them.
+    QTest::newRow("LANGUAGE before LANG") << "fr" << QStringList{"LANGUAGE=fr", "LANG=de_DE.UTF-8"} << QStringList{};
+    QTest::newRow("the first of LANGUAGE that is offered")
+        << "es" << QStringList{"LANGUAGE=sv:es:de", "LANG=de_DE.UTF-8"} << QStringList{};
+    QTest::newRow("LC_ALL before LC_MESSAGES and LANG")
+        << "it" << QStringList{"LC_ALL=it_IT.UTF-8", "LC_MESSAGES=pl_PL.UTF-8", "LANG=de_DE.UTF-8"} << QStringList{};
+    QTest::newRow("LC_MESSAGES before LANG") << "pl" << QStringList{"LC_MESSAGES=pl_PL.UTF-8", "LANG=de_DE.UTF-8"}
+                                             << QStringList{};
+    QTest::newRow("Brazil's Portuguese") << "pt" << QStringList{"LANG=pt_BR.UTF-8"} << QStringList{};
+    QTest::newRow("a language not offered") << "en" << QStringList{"LANG=sv_SE.UTF-8"} << QStringList{};
+    QTest::newRow("--language before the desktop's")
+        << "la" << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--language", "la"};
+}
+
+void TestRealLanguages::speaksItsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, variables);
+    QFETCH(QStringList, arguments);
+    const languages::Expected& shown = expected(language);
+    const Texts texts(language);
+
+    RealProgram program(*desktop, arguments, environment(variables));
+    QVERIFY(program.waitForWindow());
+    QVERIFY(program.waitForControls());
+    QCOMPARE(frameName(program), QString::fromUtf8(shown.title));
+    QStringList buttons = namesOf(program, "push button");
+    buttons.sort();
+    QStringList captions{QString::fromUtf8(shown.next), QString::fromUtf8(shown.previous),
+                         QString::fromUtf8(shown.help), QString::fromUtf8(shown.about),
+                         QString::fromUtf8(shown.exit)};
+    captions.sort();
+    QCOMPARE(buttons, captions);
+    QCOMPARE(namesOf(program, "list item"), texts.sets());
+    QCOMPARE(program.prayer(), texts.prayer(0));
+
+    // The first step, with that language's key.
+    program.key(QString::fromLatin1(shown.nextKey));
+    QVERIFY(program.waitFor([&](RealProgram& p) { return p.prayer() == texts.prayer(1); }));
+    QCOMPARE(position(program), QString::fromUtf8(shown.opening));
+
+    // The help of that language, from that language's key.
+    if (!arguments.isEmpty()) {
+        program.key(QString::fromLatin1(shown.helpKey));
+        QStringList viewer;
+        QVERIFY(program.waitFor(
+            [&](RealProgram&) { return !(viewer = desktop->windowsNamed(QString::fromUtf8(shown.helpTitle))).isEmpty(); }));
+        QVERIFY(desktop->closeWindow(viewer.first()));
+        QVERIFY(program.waitFor(
+            [&](RealProgram&) { return desktop->windowsNamed(QString::fromUtf8(shown.helpTitle)).isEmpty(); }));
+        program.focusWindow();
+    }
+    program.key("Escape");
+    QCOMPARE(program.waitForExit(), 0);
+}
+
+void TestRealLanguages::theMenuChangesAtOnceAndIsRemembered_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("a right-click") << "click";
+    QTest::newRow("Shift+F10") << "shift+F10";
+    QTest::newRow("the Menu key") << "Menu";
+}
+
+void TestRealLanguages::theMenuChangesAtOnceAndIsRemembered()
+{
+    QFETCH(QString, way);
+    QTemporaryDir config;
+    const QProcessEnvironment env = environment({"XDG_CONFIG_HOME=" + config.path()});
+    const Texts german(QStringLiteral("de"));
+    {
+        RealProgram program(*desktop, QStringList{}, env);
+        QVERIFY(program.waitForWindow());
+        QVERIFY(program.waitForControls());
+        program.key("alt+n");
+        QVERIFY(program.waitFor([](RealProgram& p) { return position(p) == "Opening prayers, Our Father"; }));
+        if (way == "click")
+            program.click(QPoint(450, 100), 3);
+        else
+            program.key(way);
+        QVERIFY(program.waitFor([&](RealProgram& p) { return menuIsOpen(*desktop, p); }));
+        // Deutsch, by its access key.
+        program.key("d");
+        QVERIFY(program.waitFor([](RealProgram& p) { return frameName(p) == "Beadora für Windows, v.5.0"; }));
+        QCOMPARE(namesOf(program, "list item"), german.sets());
+        // The same step, now in German, and the step not counted as a move:
+        // the next one goes on from there.
+        QCOMPARE(position(program), QStringLiteral("Eröffnungsgebete, Vaterunser"));
+        QCOMPARE(program.prayer(), german.prayer(1));
+        program.key("alt+n");
+        QVERIFY(program.waitFor([](RealProgram& p) { return position(p) == "Eröffnungsgebete, Ave Maria 1 von 3"; }));
+        program.key("Escape");
+        QCOMPARE(program.waitForExit(), 0);
+    }
+    QVERIFY(readTextFile(config.filePath("beadora/beadora.conf")).contains("language=de"));
+    RealProgram again(*desktop, QStringList{}, env);
+    QVERIFY(again.waitForWindow());
+    QVERIFY(again.waitFor([](RealProgram& p) { return frameName(p) == "Beadora für Windows, v.5.0"; }, 20000));
+    again.key("Escape");
+    QCOMPARE(again.waitForExit(), 0);
+}
+
+void TestRealLanguages::theCommandLineIsForOneRun()
+{
+    QTemporaryDir config;
+    QVERIFY(QDir().mkpath(config.filePath("beadora")));
+    writeFile(config.filePath("beadora/beadora.conf"), "[General]\nlanguage=it\n");
+    const QProcessEnvironment env = environment({"XDG_CONFIG_HOME=" + config.path()});
+    for (const auto& [arguments, title] :
+         {std::pair{QStringList{"--language", "la"}, "Beadora pro Windows, v.5.0"},
+          std::pair{QStringList{}, "Beadora per Windows, v.5.0"}}) {
+        RealProgram program(*desktop, arguments, env);
+        QVERIFY(program.waitForWindow());
+        QVERIFY(program.waitFor([&](RealProgram& p) { return frameName(p) == title; }, 20000));
+        program.key("Escape");
+        QCOMPARE(program.waitForExit(), 0);
+    }
+}
+
+void TestRealLanguages::unusableSettingsStartTheProgram_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("error");  // what the line on standard error says
+
+    QTest::newRow("corrupt") << "corrupt" << "is corrupt; the program starts in the desktop's language.";
+    QTest::newRow("an unknown language") << "unknown"
+                                         << "names the language \"xx\", which the program does not offer";
+    QTest::newRow("a directory") << "directory" << "is a directory, not a file";
+    QTest::newRow("a named pipe") << "fifo" << "is a named pipe (FIFO), not a regular file";
+    QTest::newRow("unwritable") << "unwritable" << "The choice of language could not be remembered";
+}
+
+void TestRealLanguages::unusableSettingsStartTheProgram()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, error);
+    QTemporaryDir scratch;
+    QString config = scratch.filePath("config");
+    const QString file = config + "/beadora/beadora.conf";
+    QVERIFY(QDir().mkpath(config + "/beadora"));
+    if (fault == "corrupt")
+        writeFile(file, QByteArray("\x01\xff[General\nlanguage\n\x02", 20));
+    else if (fault == "unknown")
+        writeFile(file, "[General]\nlanguage=xx\n");
+    else if (fault == "directory")
+        QVERIFY(QDir().mkpath(file));
+    else if (fault == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else if (fault == "unwritable") {
+        // A config folder that is a file: not even root can write there.
+        config = scratch.filePath("file");
+        writeFile(config, "x");
+    }
+    const QString errors = scratch.filePath("stderr.txt");
+    RealProgram program(*desktop, QStringList{}, environment({"XDG_CONFIG_HOME=" + config, "LANG=de_DE.UTF-8"}),
+                        errors);
+    QVERIFY(program.waitForWindow());
+    QVERIFY(program.waitForControls());
+    // The desktop's language, and the program as usable as ever.
+    QCOMPARE(frameName(program), QStringLiteral("Beadora für Windows, v.5.0"));
+    program.key("alt+n");
+    QVERIFY(program.waitFor([](RealProgram& p) { return position(p) == "Eröffnungsgebete, Vaterunser"; }));
+    if (fault == "unwritable") {
+        QCOMPARE(errorLines(errors), QStringList());
+        program.key("shift+F10");
+        QVERIFY(program.waitFor([&](RealProgram& p) { return menuIsOpen(*desktop, p); }));
+        program.key("o");
+        QVERIFY(program.waitFor([](RealProgram& p) { return frameName(p) == "Beadora dla Windows, v.5.0"; }));
+    }
+    program.key("Escape");
+    QCOMPARE(program.waitForExit(), 0);
+    const QStringList lines = errorLines(errors);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(error), qPrintable(lines.first()));
+}
+
+QTEST_GUILESS_MAIN(TestRealLanguages)
+#include "test_real_languages.moc"

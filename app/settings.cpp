@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 
 #include <optional>
+#include <utility>
 
 namespace settings {
 
@@ -26,6 +27,15 @@ QString problemWith(const QString& file)
 {
     const platform::OutsideFile probe(file, MaxFileSize);
     return probe.problem();
+}
+
+// Whether a file that cannot be used is still to be told of: each reader
+// finds the same problem, which one line says.
+bool untold(const QString& problem)
+{
+    static QString told;
+    const QString now = path() + QLatin1Char(' ') + problem;
+    return std::exchange(told, now) != now;
 }
 
 // The values the file holds under these keys, those it lacks left out;
@@ -89,8 +99,9 @@ QString rememberedLanguage()
     QString problem;
     const std::optional<QVariantMap> values = read({LanguageKey}, problem);
     if (!values) {
-        qWarning("The settings file %s %s; the program starts in the desktop's language.", qPrintable(path()),
-                 qPrintable(problem));
+        if (untold(problem))
+            qWarning("The settings file %s %s; the program starts in the desktop's language.", qPrintable(path()),
+                     qPrintable(problem));
         return {};
     }
     const QString code = values->value(LanguageKey).toString();
@@ -115,8 +126,9 @@ Practice rememberedPractice()
     QString problem;
     const std::optional<QVariantMap> values = read({LightKey, GoOnKey, AloudKey, StepKey, SetKey, DayKey}, problem);
     if (!values) {
-        qWarning("The settings file %s %s; the ways of praying chosen in the menu are off.", qPrintable(path()),
-                 qPrintable(problem));
+        if (untold(problem))
+            qWarning("The settings file %s %s; the ways of praying chosen in the menu are off.", qPrintable(path()),
+                     qPrintable(problem));
         return {};
     }
     const auto on = [&](const QString& key) { return values->value(key).toString() == QLatin1String("true"); };

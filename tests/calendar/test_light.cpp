@@ -45,21 +45,16 @@ void addDay(const std::string& what, sys_days date)
     QTest::addRow("%s 23:59:59", name.c_str()) << momentOf(date, 23, 59, 59) << set;
 }
 
-int16_t setWithLight(LocalDateTime now)
+// The set of the day at that moment, with the Mysteries of Light or without.
+int16_t setOfTheDay(LocalDateTime now, bool light = true)
 {
     Calendar c;
     c.clock = [now] { return now; };
     int16_t set = 0;
-    c.InitVarsWithLight(set);
-    return set;
-}
-
-int16_t setWithoutLight(LocalDateTime now)
-{
-    Calendar c;
-    c.clock = [now] { return now; };
-    int16_t set = 0;
-    c.InitVars(set);
+    if (light)
+        c.InitVarsWithLight(set);
+    else
+        c.InitVars(set);
     return set;
 }
 
@@ -123,7 +118,7 @@ void TestLight::weekdays()
 {
     QFETCH(LocalDateTime, now);
     QFETCH(int, whichmystery);
-    QCOMPARE(setWithLight(now), whichmystery);
+    QCOMPARE(setOfTheDay(now), whichmystery);
 }
 
 void TestLight::sundays_data()
@@ -151,9 +146,9 @@ void TestLight::sundays()
 {
     QFETCH(LocalDateTime, now);
     QFETCH(int, whichmystery);
-    QCOMPARE(setWithLight(now), whichmystery);
+    QCOMPARE(setOfTheDay(now), whichmystery);
     // On Sundays the four sets and the three agree.
-    QCOMPARE(setWithoutLight(now), whichmystery);
+    QCOMPARE(setOfTheDay(now, false), whichmystery);
 }
 
 void TestLight::clockWithoutADay_data()
@@ -169,7 +164,7 @@ void TestLight::clockWithoutADay_data()
 void TestLight::clockWithoutADay()
 {
     QFETCH(LocalDateTime, now);
-    QCOMPARE(setWithLight(now), 1);
+    QCOMPARE(setOfTheDay(now), 1);
 }
 
 QTEST_GUILESS_MAIN(TestLight)

@@ -41,9 +41,12 @@ public:
         server.setProcessEnvironment(env);
         server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server.setStandardOutputFile(QProcess::nullDevice());
+        // The socket of the server before on this desktop would pass for this
+        // one's before it listens.
+        const QString socket = env.value("XDG_RUNTIME_DIR") + "/speech-dispatcher/speechd.sock";
+        QFile::remove(socket);
         server.start("speech-dispatcher", {"--run-single", "--timeout", "0"});
         server.waitForStarted();
-        const QString socket = env.value("XDG_RUNTIME_DIR") + "/speech-dispatcher/speechd.sock";
         QDeadlineTimer deadline(20000);
         while (!QFileInfo::exists(socket) && !deadline.hasExpired() && server.state() != QProcess::NotRunning)
             QThread::msleep(20);
@@ -161,19 +164,28 @@ private:
 class TestRealAloud : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void goesOnByItselfThroughTheFirstDecade();
     void spacePausesAndGoesOn();
     void noVoiceReadsNothing();
+    // Last: Orca's hold on the accessibility bus outlasts it for a while.
     void leftToTheScreenReader();
+
+private:
+    std::unique_ptr<Desktop> desktop;
 };
+
+void TestRealAloud::initTestCase()
+{
+    desktop = std::make_unique<Desktop>();
+    QVERIFY(desktop->isReady());
+}
 
 void TestRealAloud::goesOnByItselfThroughTheFirstDecade()
 {
-    Desktop desktop;
-    QVERIFY(desktop.isReady());
-    SpeechServer speech(desktop);
+    SpeechServer speech(*desktop);
     QVERIFY(speech.isReady());
-    RealProgram program(desktop, speech.program(Aloud));
+    RealProgram program(*desktop, speech.program(Aloud));
     QVERIFY(program.waitForWindow());
     // No key from here on.
     QVERIFY(program.waitFor([](RealProgram& p) { return place(p) == "Glory Be, before decade 2"; }, 120000));
@@ -195,11 +207,9 @@ void TestRealAloud::goesOnByItselfThroughTheFirstDecade()
 
 void TestRealAloud::spacePausesAndGoesOn()
 {
-    Desktop desktop;
-    QVERIFY(desktop.isReady());
-    SpeechServer speech(desktop);
+    SpeechServer speech(*desktop);
     QVERIFY(speech.isReady());
-    RealProgram program(desktop, speech.program(Aloud));
+    RealProgram program(*desktop, speech.program(Aloud));
     QVERIFY(program.waitForWindow());
     QVERIFY(program.waitFor([](RealProgram& p) { return place(p).startsWith("Opening prayers, Hail Mary"); }));
     // Space on the chaplet is the window's: it pauses.
@@ -231,12 +241,10 @@ void TestRealAloud::spacePausesAndGoesOn()
 // test_practice, as the accessibility bus does not show menus).
 void TestRealAloud::noVoiceReadsNothing()
 {
-    Desktop desktop;
-    QVERIFY(desktop.isReady());
     // The dummy module alone has no voice.
-    SpeechServer speech(desktop, "AddModule \"dummy\" \"sd_dummy\" \"dummy.conf\"\nDefaultModule dummy\n");
+    SpeechServer speech(*desktop, "AddModule \"dummy\" \"sd_dummy\" \"dummy.conf\"\nDefaultModule dummy\n");
     QVERIFY(speech.isReady());
-    RealProgram program(desktop, speech.program(Aloud));
+    RealProgram program(*desktop, speech.program(Aloud));
     QVERIFY(program.waitForWindow());
     // Not going on is not an event: only a wait can show it.
     QThread::msleep(3000);
@@ -253,14 +261,12 @@ void TestRealAloud::noVoiceReadsNothing()
 // Orca reads each step once.
 void TestRealAloud::leftToTheScreenReader()
 {
-    Desktop desktop;
-    QVERIFY(desktop.isReady());
-    SpeechServer speech(desktop);
+    SpeechServer speech(*desktop);
     QVERIFY(speech.isReady());
     ScreenReader orca(speech);
     QVERIFY(speech.waitFor([](const QStringList& q) { return q.contains("Screen reader on."); }));
 
-    RealProgram program(desktop, speech.program(Aloud));
+    RealProgram program(*desktop, speech.program(Aloud));
     QVERIFY(program.waitForWindow());
     QVERIFY(speech.waitFor([](const QStringList& q) { return q.filter("Next Prayer").size() > 0; }));
     program.key("alt+n");

@@ -28,6 +28,7 @@ int main(int argc, char** argv)
     platform::useLanguage(settings::startLanguage(commandLine.language));
 
     Beadora window;
+    window.practice = settings::rememberedPractice();
     window.Form_Load();
     platform::nameForDesktop(&window, QStringLiteral("io.github.beadora.Beadora"));
     window.show();

@@ -10,6 +10,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <optional>
+#include <utility>
+
 namespace settings {
 
 namespace {
@@ -26,6 +29,63 @@ QString problemWith(const QString& file)
     return probe.problem();
 }
 
+// Whether a file that cannot be used is still to be told of: each reader
+// finds the same problem, which one line says.
+bool untold(const QString& problem)
+{
+    static QString told;
+    const QString now = path() + QLatin1Char(' ') + problem;
+    return std::exchange(told, now) != now;
+}
+
+// The values the file holds under these keys, those it lacks left out;
+// nothing, with `problem` saying why, when the file cannot be used. No file
+// is the usual case: nothing chosen yet.
+std::optional<QVariantMap> read(const QStringList& keys, QString& problem)
+{
+    const QString file = path();
+    if (!QFileInfo::exists(file))
+        return QVariantMap();
+    if (problem = problemWith(file); !problem.isEmpty())
+        return std::nullopt;
+    const QSettings settings(file, QSettings::IniFormat);
+    QVariantMap values;
+    for (const QString& key : keys)
+        if (settings.contains(key))
+            values.insert(key, settings.value(key));
+    if (settings.status() != QSettings::NoError) {
+        problem = settings.status() == QSettings::FormatError ? QStringLiteral("is corrupt")
+                                                              : QStringLiteral("cannot be read");
+        return std::nullopt;
+    }
+    return values;
+}
+
+// Writes the values into the file, and removes the keys whose value is
+// invalid; returns why the file cannot be written, or nothing.
+QString write(const QVariantMap& values)
+{
+    const QString file = path();
+    if (QFileInfo::exists(file)) {
+        if (const QString problem = problemWith(file); !problem.isEmpty())
+            return problem;
+        // A corrupt file is replaced: QSettings would keep its rubbish as keys.
+        const QSettings old(file, QSettings::IniFormat);
+        old.value(LanguageKey);
+        if (old.status() == QSettings::FormatError)
+            QFile::remove(file);
+    }
+    QSettings settings(file, QSettings::IniFormat);
+    for (auto value = values.begin(); value != values.end(); ++value) {
+        if (value->isValid())
+            settings.setValue(value.key(), *value);
+        else
+            settings.remove(value.key());
+    }
+    settings.sync();
+    return settings.status() == QSettings::NoError ? QString() : QStringLiteral("cannot be written");
+}
+
 }  // namespace
 
 QString path()
@@ -36,26 +96,19 @@ QString path()
 
 QString rememberedLanguage()
 {
-    const QString file = path();
-    // Nothing chosen yet: the usual case, and nothing to say.
-    if (!QFileInfo::exists(file))
-        return {};
-    if (const QString problem = problemWith(file); !problem.isEmpty()) {
-        qWarning("The settings file %s %s; the program starts in the desktop's language.", qPrintable(file),
-                 qPrintable(problem));
-        return {};
-    }
-    const QSettings settings(file, QSettings::IniFormat);
-    const QString code = settings.value(LanguageKey).toString();
-    if (settings.status() != QSettings::NoError) {
-        qWarning("The settings file %s %s; the program starts in the desktop's language.", qPrintable(file),
-                 settings.status() == QSettings::FormatError ? "is corrupt" : "cannot be read");
+    QString problem;
+    const std::optional<QVariantMap> values = read({LanguageKey}, problem);
+    if (!values) {
+        if (untold(problem))
+            qWarning("The settings file %s %s; the program starts in the desktop's language.", qPrintable(path()),
+                     qPrintable(problem));
         return {};
     }
+    const QString code = values->value(LanguageKey).toString();
     if (!code.isEmpty() && !platform::isOffered(code)) {
         qWarning("The settings file %s names the language \"%s\", which the program does not offer; it starts in "
                  "the desktop's language.",
-                 qPrintable(file), qPrintable(code));
+                 qPrintable(path()), qPrintable(code));
         return {};
     }
     return code;
@@ -63,25 +116,48 @@ QString rememberedLanguage()
 
 void rememberLanguage(const QString& code)
 {
-    const QString file = path();
-    if (QFileInfo::exists(file)) {
-        if (const QString problem = problemWith(file); !problem.isEmpty()) {
-            qWarning("The choice of language could not be remembered: the settings file %s %s.", qPrintable(file),
+    if (const QString problem = write({{LanguageKey, code}}); !problem.isEmpty())
+        qWarning("The choice of language could not be remembered: the settings file %s %s.", qPrintable(path()),
+                 qPrintable(problem));
+}
+
+Practice rememberedPractice()
+{
+    QString problem;
+    const std::optional<QVariantMap> values = read({LightKey, GoOnKey, AloudKey, StepKey, SetKey, DayKey}, problem);
+    if (!values) {
+        if (untold(problem))
+            qWarning("The settings file %s %s; the ways of praying chosen in the menu are off.", qPrintable(path()),
                      qPrintable(problem));
-            return;
-        }
-        // A corrupt file is replaced: QSettings would keep its rubbish as keys.
-        const QSettings old(file, QSettings::IniFormat);
-        old.value(LanguageKey);
-        if (old.status() == QSettings::FormatError)
-            QFile::remove(file);
+        return {};
     }
-    QSettings settings(file, QSettings::IniFormat);
-    settings.setValue(LanguageKey, code);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        qWarning("The choice of language could not be remembered: the settings file %s cannot be written.",
-                 qPrintable(file));
+    const auto on = [&](const QString& key) { return values->value(key).toString() == QLatin1String("true"); };
+    Practice practice{on(LightKey), on(GoOnKey), on(AloudKey), {}, {}, {}, false};
+    practice.placeKept = values->contains(StepKey) || values->contains(SetKey) || values->contains(DayKey);
+    practice.step = values->value(StepKey).toString();
+    practice.set = values->value(SetKey).toString();
+    practice.day = values->value(DayKey).toString();
+    return practice;
+}
+
+void rememberChoice(const QString& key, bool on)
+{
+    if (const QString problem = write({{key, on}}); !problem.isEmpty())
+        qWarning("The choice could not be remembered: the settings file %s %s.", qPrintable(path()),
+                 qPrintable(problem));
+}
+
+void keepPlace(int16_t step, int16_t set, const QString& day)
+{
+    if (const QString problem = write({{StepKey, step}, {SetKey, set}, {DayKey, day}}); !problem.isEmpty())
+        qWarning("The place could not be kept: the settings file %s %s.", qPrintable(path()), qPrintable(problem));
+}
+
+void forgetPlace()
+{
+    if (const QString problem = write({{StepKey, {}}, {SetKey, {}}, {DayKey, {}}}); !problem.isEmpty())
+        qWarning("The place kept could not be forgotten: the settings file %s %s.", qPrintable(path()),
+                 qPrintable(problem));
 }
 
 QString startLanguage(const QString& asked)

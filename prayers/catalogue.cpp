@@ -118,14 +118,12 @@ constexpr Mystery Mysteries[3][5] = {
     },
 };
 
-// A text in the language of the translator installed now; without one, the
-// English it is written in.
+}  // namespace
+
 std::string translated(const char* text)
 {
     return QCoreApplication::translate("Catalogue", text).toStdString();
 }
-
-}  // namespace
 
 void Catalogue::buildCrlf()
 {

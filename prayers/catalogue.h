@@ -12,6 +12,10 @@
 
 namespace prayers {
 
+// A text of the catalogue in the language of the translator installed now;
+// without one, the English it is written in.
+std::string translated(const char* text);
+
 class Catalogue {
 public:
     // Carriage return and line feed. Two of them leave an empty line between
@@ -23,6 +27,8 @@ public:
     void fillPrayerText();
     // MysteryText for sets 1 to 3, decades 1 to 5.
     void fillMysteryText();
+    // MysteryText for the Luminous set (4), decades 1 to 5; luminous.cpp.
+    void fillLuminousText();
 
     // The sets in the order of their numbers 1, 2 and 3, in the language
     // installed now.
@@ -34,8 +40,9 @@ protected:
     // 10 stay empty.
     std::array<std::string, 11> PrayerText;
     // [set][decade]. Set 0 and decade 0 stay empty: looking them up is what
-    // blanks the mystery label.
-    std::array<std::array<std::string, 6>, 4> MysteryText;
+    // blanks the mystery label. Set 4 is the Luminous set of the Mysteries of
+    // Light.
+    std::array<std::array<std::string, 6>, 5> MysteryText;
 };
 
 }  // namespace prayers

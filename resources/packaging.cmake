@@ -95,9 +95,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # stand in for the program's own are named here. With Qt's Wayland platform a
 # Wayland session runs the program natively, without it through XWayland;
 # with Qt's translations Qt's own texts (the help viewer's menu, the message
-# box's button) speak the program's language.
+# box's button) speak the program's language; with the speech engine's
+# plug-in and speech-dispatcher, praying aloud has voices.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, qt6-speech-speechd-plugin, speech-dispatcher")
 set(CPACK_POST_BUILD_SCRIPTS ${resources}/package/installed_size.cmake)
 include(CPack)

@@ -62,6 +62,30 @@
         <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
         <translation>Die Hilfeanzeige „winhelp“ konnte nicht gestartet werden: %1 %2.</translation>
     </message>
+    <message>
+        <source>The &amp;Mysteries of Light</source>
+        <translation>Die lichtreichen &amp;Geheimnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Go on where I stopped</source>
+        <translation>&amp;Weitermachen, wo ich aufgehört habe</translation>
+    </message>
+    <message>
+        <source>Pray &amp;aloud</source>
+        <translation>Laut &amp;beten</translation>
+    </message>
+    <message>
+        <source>Pray aloud: %1</source>
+        <translation>Laut beten: %1</translation>
+    </message>
+    <message>
+        <source>left to the screen reader</source>
+        <translation>dem Bildschirmleser überlassen</translation>
+    </message>
+    <message>
+        <source>no voice for %1 is installed</source>
+        <translation>keine Stimme für %1 installiert</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -62,6 +62,30 @@
         <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
         <translation>No se pudo iniciar el visor de ayuda «winhelp»: %1 %2.</translation>
     </message>
+    <message>
+        <source>The &amp;Mysteries of Light</source>
+        <translation>&amp;Misterios de luz</translation>
+    </message>
+    <message>
+        <source>&amp;Go on where I stopped</source>
+        <translation>Se&amp;guir donde lo dejé</translation>
+    </message>
+    <message>
+        <source>Pray &amp;aloud</source>
+        <translation>&amp;Rezar en voz alta</translation>
+    </message>
+    <message>
+        <source>Pray aloud: %1</source>
+        <translation>Rezar en voz alta: %1</translation>
+    </message>
+    <message>
+        <source>left to the screen reader</source>
+        <translation>a cargo del lector de pantalla</translation>
+    </message>
+    <message>
+        <source>no voice for %1 is installed</source>
+        <translation>no hay ninguna voz instalada (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

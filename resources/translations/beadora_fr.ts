@@ -62,6 +62,30 @@
         <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
         <translation>Le visualiseur d’aide «&#xa0;winhelp&#xa0;» n’a pas pu être lancé&#xa0;: %1 %2.</translation>
     </message>
+    <message>
+        <source>The &amp;Mysteries of Light</source>
+        <translation>&amp;Mystères lumineux</translation>
+    </message>
+    <message>
+        <source>&amp;Go on where I stopped</source>
+        <translation>&amp;Reprendre là où je me suis arrêté</translation>
+    </message>
+    <message>
+        <source>Pray &amp;aloud</source>
+        <translation>Prier à &amp;voix haute</translation>
+    </message>
+    <message>
+        <source>Pray aloud: %1</source>
+        <translation>Prier à voix haute&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>left to the screen reader</source>
+        <translation>laissé au lecteur d’écran</translation>
+    </message>
+    <message>
+        <source>no voice for %1 is installed</source>
+        <translation>aucune voix n’est installée (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

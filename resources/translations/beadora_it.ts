@@ -62,6 +62,30 @@
         <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
         <translation>Non è stato possibile avviare il visualizzatore della guida «winhelp»: %1 %2.</translation>
     </message>
+    <message>
+        <source>The &amp;Mysteries of Light</source>
+        <translation>&amp;Misteri della luce</translation>
+    </message>
+    <message>
+        <source>&amp;Go on where I stopped</source>
+        <translation>&amp;Riprendere da dove ho lasciato</translation>
+    </message>
+    <message>
+        <source>Pray &amp;aloud</source>
+        <translation>Pregare ad &amp;alta voce</translation>
+    </message>
+    <message>
+        <source>Pray aloud: %1</source>
+        <translation>Pregare ad alta voce: %1</translation>
+    </message>
+    <message>
+        <source>left to the screen reader</source>
+        <translation>lasciato al lettore di schermo</translation>
+    </message>
+    <message>
+        <source>no voice for %1 is installed</source>
+        <translation>nessuna voce installata (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -62,6 +62,30 @@
         <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
         <translation>Inspector auxilii «winhelp» incipi non potuit: %1 %2.</translation>
     </message>
+    <message>
+        <source>The &amp;Mysteries of Light</source>
+        <translation>&amp;Mysteria lucis</translation>
+    </message>
+    <message>
+        <source>&amp;Go on where I stopped</source>
+        <translation>Pe&amp;rgere ubi destiti</translation>
+    </message>
+    <message>
+        <source>Pray &amp;aloud</source>
+        <translation>&amp;Clara voce orare</translation>
+    </message>
+    <message>
+        <source>Pray aloud: %1</source>
+        <translation>Clara voce orare: %1</translation>
+    </message>
+    <message>
+        <source>left to the screen reader</source>
+        <translation>programmati legenti relictum</translation>
+    </message>
+    <message>
+        <source>no voice for %1 is installed</source>
+        <translation>nulla vox pro lingua %1 instructa est</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -62,6 +62,30 @@
         <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
         <translation>Nie udało się uruchomić przeglądarki pomocy „winhelp”: %1 %2.</translation>
     </message>
+    <message>
+        <source>The &amp;Mysteries of Light</source>
+        <translation>&amp;Tajemnice światła</translation>
+    </message>
+    <message>
+        <source>&amp;Go on where I stopped</source>
+        <translation>&amp;Kontynuuj od miejsca przerwania</translation>
+    </message>
+    <message>
+        <source>Pray &amp;aloud</source>
+        <translation>Modlić się na &amp;głos</translation>
+    </message>
+    <message>
+        <source>Pray aloud: %1</source>
+        <translation>Modlić się na głos: %1</translation>
+    </message>
+    <message>
+        <source>left to the screen reader</source>
+        <translation>pozostawione czytnikowi ekranu</translation>
+    </message>
+    <message>
+        <source>no voice for %1 is installed</source>
+        <translation>brak zainstalowanego głosu (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

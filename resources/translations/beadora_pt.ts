@@ -62,6 +62,30 @@
         <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
         <translation>Não foi possível iniciar o visualizador de ajuda “winhelp”: %1 %2.</translation>
     </message>
+    <message>
+        <source>The &amp;Mysteries of Light</source>
+        <translation>&amp;Mistérios da Luz</translation>
+    </message>
+    <message>
+        <source>&amp;Go on where I stopped</source>
+        <translation>&amp;Continuar onde parei</translation>
+    </message>
+    <message>
+        <source>Pray &amp;aloud</source>
+        <translation>&amp;Rezar em voz alta</translation>
+    </message>
+    <message>
+        <source>Pray aloud: %1</source>
+        <translation>Rezar em voz alta: %1</translation>
+    </message>
+    <message>
+        <source>left to the screen reader</source>
+        <translation>a cargo do leitor de tela</translation>
+    </message>
+    <message>
+        <source>no voice for %1 is installed</source>
+        <translation>não há nenhuma voz instalada (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -234,7 +234,8 @@ void TestLanguages::accessKeysAreUnique()
     QVERIFY(keysOf({about.Command1->text()}));
     captions.clear();
     for (const QAction* item : choices->actions())
-        captions << item->text();
+        if (!item->isSeparator())
+            captions << item->text();
     QVERIFY2(keysOf(captions), qPrintable(captions.join(", ")));
     choices->hide();
 }
@@ -393,6 +394,8 @@ void TestLanguages::theMenuChoosesAndRemembers()
     QStringList names;
     QString checked;
     for (const QAction* item : choices->actions()) {
+        if (!item->actionGroup())
+            continue;
         names << item->text();
         if (item->isChecked())
             checked = item->text();

@@ -137,7 +137,8 @@ void TestCatalogueLanguages::everyShippedFileIsTested()
     for (const QString& code : Languages)
         expected << QStringLiteral("catalogue_%1.ts").arg(code);
     expected.sort();
-    QCOMPARE(QDir(QStringLiteral(BEADORA_TRANSLATIONS_DIR)).entryList({"*.ts"}, QDir::Files, QDir::Name), expected);
+    QCOMPARE(QDir(QStringLiteral(BEADORA_TRANSLATIONS_DIR)).entryList({"catalogue_*.ts"}, QDir::Files, QDir::Name),
+             expected);
 }
 
 void TestCatalogueLanguages::fileIsFinished_data()

@@ -31,6 +31,16 @@ install(CODE "
   endif()")
 install(FILES ${resources}/VODURURE.HLP ${resources}/me1.bmp DESTINATION ${CMAKE_INSTALL_DATADIR}/beadora)
 
+# The software centre's links are build settings, as the home page is (in
+# about/), and lie under it unless set otherwise; so do the screenshots, which
+# scripts/screenshots.sh makes into resources/screenshots/ for the home page.
+string(REGEX REPLACE "/+$" "" home "${BEADORA_HOME_PAGE}")
+string(APPEND home /)
+set(BEADORA_BUGS_URL "${home}bugs/" CACHE STRING "Where bugs are reported, in the software centre's metadata")
+set(BEADORA_SOURCE_URL "${home}source/" CACHE STRING "Where the source can be browsed, in the metadata")
+set(BEADORA_HELP_URL "${home}help/" CACHE STRING "The help on the web, in the metadata")
+set(BEADORA_SCREENSHOTS_URL "${home}screenshots")
+
 # The menu entry, the software centre's metadata and the icons, all named by
 # the application id.
 configure_file(${resources}/${BEADORA_APP_ID}.metainfo.xml ${staged}/${BEADORA_APP_ID}.metainfo.xml @ONLY)

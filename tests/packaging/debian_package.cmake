@@ -8,7 +8,8 @@
 # reuse, no display; each test passes or skips saying why. The second builds
 # without the tests and must give the same package, byte for byte. Then
 # lintian at its most demanding finds nothing to say, the package holds what
-# it should, and reuse finds every file of the built tree licensed.
+# it should, software centres see its screenshots, and reuse finds every file
+# of the built tree licensed.
 #
 # SOURCE: the source tree, a git checkout. WORK: a scratch directory.
 # HIDDEN: the programs the first build must do without (separated by |).
@@ -186,6 +187,18 @@ execute_process(COMMAND appstreamcli validate-tree --pedantic --no-net ${root}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0 OR output MATCHES "(^|\n) *[EW]: ")
   message(FATAL_ERROR "appstreamcli validate-tree (${result}):\n${output}")
+endif()
+
+# The catalogue that a distribution composes from the package for software
+# centres shows the three screenshots.
+execute_process(COMMAND appstreamcli compose --no-net --origin beadora --result-root=${WORK}/one/catalogue ${root}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+execute_process(COMMAND zcat ${WORK}/one/catalogue/usr/share/swcatalog/xml/beadora.xml.gz OUTPUT_VARIABLE catalogue)
+string(REGEX MATCHALL "<image type=\"source\" width=\"[0-9]+\" height=\"[0-9]+\">[^<]+/screenshots/[a-z-]+\\.png</image>"
+       screenshots "${catalogue}")
+list(LENGTH screenshots count)
+if(NOT result EQUAL 0 OR NOT count EQUAL 3)
+  message(FATAL_ERROR "appstreamcli compose (${result}) shows ${count} screenshots:\n${output}\n${catalogue}")
 endif()
 
 # The built tree, with debhelper's build folder and the package's files in

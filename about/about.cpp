@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "about.h"
 
+#include "filenames.h"
 #include "picture.h"
+#include "process.h"
 
 #include <QFile>
 #include <QFont>
@@ -63,13 +65,13 @@ void About::Form_Load()
 
     // A picture file that cannot be shown leaves the built-in picture; one
     // line on standard error says why, for whoever looks after the program.
-    const QString path = platform::programDirectory() + QStringLiteral("/me1.bmp");
+    const QByteArray path = platform::programFile("me1.bmp");
     const about::LoadedPicture loaded = about::loadPicture(path);
     if (loaded.picture)
         about::setImageBoxPicture(Image1, *loaded.picture);
     else
-        qWarning("The About picture %s %s; the built-in picture is shown.", qPrintable(path),
-                 qPrintable(loaded.problem));
+        qWarning("The About picture %s %s; the built-in picture is shown.",
+                 qPrintable(platform::fileNameForDisplay(path)), qPrintable(loaded.problem));
 }
 
 void About::Command1_Click()

@@ -220,7 +220,7 @@ LoadedPicture decode(const ReadAt& readAt)
 
 }  // namespace
 
-LoadedPicture loadPicture(const QString& path)
+LoadedPicture loadPicture(const QByteArray& path)
 {
     platform::OutsideFile file(path, kMaxPictureFileSize);
     if (!file.isOpen())

@@ -40,8 +40,9 @@ struct LoadedPicture {
 // place them. Nothing when the file is no such bitmap, is larger than
 // kMaxPictureSide on either side, or holds fewer pixel data than its header
 // promises: a truncated or corrupt file yields nothing rather than part of a
-// picture. The work is bounded by the picture's size.
-LoadedPicture loadPicture(const QString& path);
+// picture. The work is bounded by the picture's size. The path is as the
+// file system holds it.
+LoadedPicture loadPicture(const QByteArray& path);
 
 // The same for a bitmap file already in memory, such as the built-in one.
 LoadedPicture decodePicture(const QByteArray& file);

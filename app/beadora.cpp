@@ -3,7 +3,9 @@
 #include "beadora.h"
 
 #include "announce.h"
+#include "filenames.h"
 #include "picturesurface.h"
+#include "process.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -216,13 +218,14 @@ void Beadora::cmbMystery_Click()
 
 void Beadora::btnHelp_Click()
 {
-    const QString helpFile = platform::programDirectory() + QStringLiteral("/VODURURE.HLP");
-    const QString viewer = platform::findProgram(QStringLiteral("winhelp"));
-    if (viewer.isEmpty() || !platform::startProgram(viewer, {helpFile}))
+    // Only the viewer beside the program: another "winhelp" on the PATH may
+    // be any program at all.
+    const QByteArray viewer = platform::programFile("winhelp");
+    const QString problem = platform::startProgram(viewer, {platform::programFile("VODURURE.HLP")});
+    if (!problem.isEmpty())
         platform::showMessage(this, windowTitle(),
-                              QStringLiteral("The help viewer \"winhelp\" could not be started. It belongs in %1 "
-                                             "or on the PATH.")
-                                  .arg(platform::programDirectory()));
+                              QStringLiteral("The help viewer \"winhelp\" could not be started: %1 %2.")
+                                  .arg(platform::fileNameForDisplay(viewer), problem));
 }
 
 void Beadora::btnAbout_Click()

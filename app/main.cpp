@@ -3,11 +3,16 @@
 #include "beadora.h"
 #include "commandline.h"
 #include "display.h"
+#include "process.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    // Before anything opens a file: a closed standard descriptor would be
+    // taken by the next one opened.
+    platform::openStandardDescriptors();
+
     // Read before the application exists: --help and --version need no display.
     const platform::CommandLine commandLine = readProgramCommandLine(platform::argumentList(argc, argv));
     if (commandLine.request != platform::CommandLine::Request::Start)

@@ -169,7 +169,7 @@ bool load(const Case& c, const QString& path)
 {
     if (c.help)
         return viewer->showFile(path);
-    return about::loadPicture(path).picture.has_value();
+    return about::loadPicture(QFile::encodeName(path)).picture.has_value();
 }
 
 QString prepared(const Case& c, int index)

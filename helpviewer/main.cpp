@@ -5,11 +5,16 @@
 #include "viewercommandline.h"
 #include "display.h"
 #include "helpviewer.h"
+#include "process.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    // Before anything opens a file: a closed standard descriptor would be
+    // taken by the next one opened.
+    platform::openStandardDescriptors();
+
     // Read before the application exists: --help and --version need no display.
     const platform::CommandLine commandLine = readViewerCommandLine(platform::argumentList(argc, argv));
     if (commandLine.request != platform::CommandLine::Request::Start)

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "commandlinereader.h"
 
+#include "filenames.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -51,17 +53,6 @@ bool takesJoinedValue(const QString& name)
         if (name == QLatin1String(option))
             return true;
     return false;
-}
-
-// An argument may hold line breaks or terminal controls; the error stays one
-// plain line.
-QString printable(QString text)
-{
-    for (QChar& c : text)
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
-            || c.category() == QChar::Separator_Paragraph)
-            c = QLatin1Char('?');
-    return text;
 }
 
 CommandLine refuse(const CommandLineSyntax& syntax, const QString& reason)
@@ -136,7 +127,7 @@ QStringList argumentList(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(decodeFileName(argv[i]));
     return arguments;
 }
 

@@ -35,7 +35,8 @@ struct CommandLine {
 // Needs no QCoreApplication and no display.
 CommandLine readCommandLine(const QStringList& arguments, const CommandLineSyntax& syntax);
 
-// main()'s arguments as a list, decoded as QCoreApplication decodes them.
+// main()'s arguments as a list, each decoded as decodeFileName decodes a
+// file name, so that a file named there keeps every byte of its path.
 QStringList argumentList(int argc, char** argv);
 
 // Writes the text of a request other than Start where it belongs and gives

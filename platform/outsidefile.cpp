@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "outsidefile.h"
 
-#include <QFile>
+#include "filenames.h"
+
 #include <QLocale>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,37 +29,47 @@ QString kindOf(mode_t mode)
     return QStringLiteral("is not a regular file");
 }
 
-QString sizeInWords(qint64 bytes)
+// Both sizes of "too large", in units that show them apart: a file one
+// byte over a bound of 16 MiB is 16.0 MiB to one decimal, as the bound is.
+QString tooLarge(qint64 bytes, qint64 maxBytes)
 {
-    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeIecFormat);
+    const auto inWords = [](qint64 size) {
+        return QLocale::c().formattedDataSize(size, 1, QLocale::DataSizeIecFormat);
+    };
+    QString size = inWords(bytes);
+    QString bound = inWords(maxBytes);
+    if (size == bound) {
+        size = QString::number(bytes) + QLatin1String(" bytes");
+        bound = QString::number(maxBytes) + QLatin1String(" bytes");
+    }
+    return QStringLiteral("is too large: %1, where at most %2 make sense").arg(size, bound);
 }
 
-QString errorInWords(int error)
+constexpr QLatin1StringView CannotRead("cannot be read");
+
+// Whether a file whose size is 0 has contents all the same: those of /proc
+// and /sys are made as they are read and report no size. A file that grew
+// from empty in between reports its new size.
+bool madeUpAsRead(int fd)
 {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("is missing");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("cannot be read: permission denied");
-    case ELOOP:
-        return QStringLiteral("is a symbolic link that leads round in a loop");
-    default:
-        return QStringLiteral("cannot be read: ") + QString::fromLocal8Bit(std::strerror(error));
-    }
+    char byte;
+    struct stat info;
+    return ::pread(fd, &byte, 1, 0) != 0 && ::fstat(fd, &info) == 0 && info.st_size == 0;
 }
 
 }  // namespace
 
-OutsideFile::OutsideFile(const QString& path, qint64 maxBytes)
+OutsideFile::OutsideFile(const QString& path, qint64 maxBytes) : OutsideFile(encodeFileName(path), maxBytes)
 {
-    const QByteArray name = QFile::encodeName(path);
+}
+
+OutsideFile::OutsideFile(const QByteArray& name, qint64 maxBytes)
+{
     // A look before opening spares a device the side effects of an open; the
     // look after it, on what was opened, closes the gap in between.
     struct stat info;
     if (::stat(name.constData(), &info) != 0) {
-        why = errorInWords(errno);
+        why = errorInWords(errno, CannotRead);
         return;
     }
     if (!S_ISREG(info.st_mode)) {
@@ -70,16 +80,17 @@ OutsideFile::OutsideFile(const QString& path, qint64 maxBytes)
     // returns at once instead of waiting for a writer.
     fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        why = errorInWords(errno);
+        why = errorInWords(errno, CannotRead);
         return;
     }
     if (::fstat(fd, &info) != 0)
-        why = errorInWords(errno);
+        why = errorInWords(errno, CannotRead);
     else if (!S_ISREG(info.st_mode))
         why = kindOf(info.st_mode);
     else if (info.st_size > maxBytes)
-        why = QStringLiteral("is too large: %1, where at most %2 make sense")
-                  .arg(sizeInWords(info.st_size), sizeInWords(maxBytes));
+        why = tooLarge(info.st_size, maxBytes);
+    else if (info.st_size == 0 && madeUpAsRead(fd))
+        why = QStringLiteral("is made up by the system as it is read (a file of /proc or /sys), not a stored file");
     if (!why.isEmpty()) {
         ::close(fd);
         fd = -1;
@@ -108,7 +119,7 @@ QByteArray OutsideFile::readAt(qint64 offset, qint64 count)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            why = errorInWords(errno);
+            why = errorInWords(errno, CannotRead);
             ::close(fd);
             fd = -1;
             return {};

@@ -17,9 +17,13 @@ namespace platform {
 // single byte is read, and so is a file larger than the bound given, which is
 // chosen from what the file can sensibly be. A symbolic link is followed, as
 // users expect of a file they linked into place; what it leads to must be a
-// regular file all the same.
+// regular file all the same, and one with stored contents: a file of /proc
+// or /sys is refused.
 class OutsideFile {
 public:
+    // The path as the file system holds it.
+    OutsideFile(const QByteArray& path, qint64 maxBytes);
+    // The path as decodeFileName gives it.
     OutsideFile(const QString& path, qint64 maxBytes);
     ~OutsideFile();
     OutsideFile(const OutsideFile&) = delete;
@@ -47,7 +51,8 @@ struct OutsideFileContents {
     QString problem;  // as OutsideFile::problem(); empty when the bytes are the whole file
 };
 
-// The whole of a file of at most maxBytes bytes, read as OutsideFile reads.
+// The whole of a file of at most maxBytes bytes, read as OutsideFile reads;
+// the path as decodeFileName gives it.
 OutsideFileContents readOutsideFile(const QString& path, qint64 maxBytes);
 
 }  // namespace platform

@@ -11,9 +11,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
-#include <QProcess>
 #include <QProxyStyle>
-#include <QStandardPaths>
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QToolTip>
@@ -260,22 +258,6 @@ void endProgram()
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
     QCoreApplication::exit(0);
-}
-
-QString programDirectory()
-{
-    return QCoreApplication::applicationDirPath();
-}
-
-bool startProgram(const QString& program, const QStringList& arguments)
-{
-    return QProcess::startDetached(program, arguments);
-}
-
-QString findProgram(const QString& name)
-{
-    const QString beside = QStandardPaths::findExecutable(name, {programDirectory()});
-    return beside.isEmpty() ? QStandardPaths::findExecutable(name) : beside;
 }
 
 void useSubstituteFonts()

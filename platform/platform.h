@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 #include <string>
@@ -84,18 +83,6 @@ void showWindow(QWidget* window);
 void markKeyboardFocus();
 // Closes every window of the program and ends the run with status 0.
 void endProgram();
-
-// The directory that holds the program's executable, without a trailing "/".
-QString programDirectory();
-
-// Starts a program as a separate process that is not waited for. The
-// arguments are handed over as they are, with no shell in between. Returns
-// false when the program could not be started.
-bool startProgram(const QString& program, const QStringList& arguments);
-
-// Looks a program up in the program directory first, then on PATH; empty
-// when it is found in neither.
-QString findProgram(const QString& name);
 
 QString toText(const std::string& text);
 

@@ -5,6 +5,8 @@
 // hang or part of a picture.
 #include "picture.h"
 
+#include "../directorynotutf8.h"
+
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
@@ -113,7 +115,7 @@ const QByteArray kRle8 = QByteArray::fromHex("0401 0000 0003 020300 00 0101 0001
 // 4 x 1, 4 bits: a run of four alternating pixels.
 const QByteArray kRle4 = QByteArray::fromHex("0412 0001");
 
-std::optional<QImage> loadBytes(const QByteArray& bytes)
+about::LoadedPicture loadBytes(const QByteArray& bytes)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("me1.bmp"));
@@ -121,10 +123,20 @@ std::optional<QImage> loadBytes(const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
     file.close();
-    return about::loadPicture(path).picture;
+    return about::loadPicture(QFile::encodeName(path));
 }
 
+const QString NotABitmap =
+    QStringLiteral("is not a bitmap of a kind the program shows (a Windows bitmap of 1 to 32 bits a pixel)");
+const QString Incomplete = QStringLiteral("is not a complete bitmap: its pixel data are cut short or damaged");
+const QString TooLarge = QStringLiteral("is larger than 2048 x 2048 pixels");
+
+// What is at the picture's path instead of a picture.
+enum Place { Missing, Directory, OneByteOverTheBound, LinkToProc };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Place)
 
 class TestPicture : public QObject {
     Q_OBJECT
@@ -133,7 +145,9 @@ private slots:
     void loads();
     void refuses_data();
     void refuses();
+    void refusesWhatIsNoFile_data();
     void refusesWhatIsNoFile();
+    void loadsFromAnyDirectoryName();
     void imageBoxTakesThePictureSize();
 };
 
@@ -166,7 +180,7 @@ void TestPicture::loads()
 {
     QFETCH(QByteArray, file);
     QFETCH(QImage, expected);
-    const std::optional<QImage> picture = loadBytes(file);
+    const std::optional<QImage> picture = loadBytes(file).picture;
     QVERIFY(picture.has_value());
     QCOMPARE(picture->convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
 }
@@ -174,58 +188,109 @@ void TestPicture::loads()
 void TestPicture::refuses_data()
 {
     QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("problem");
 
     const QByteArray good = saved(colours());
     const QByteArray rle = builtIn();
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("shorter than the headers") << good.left(40);
-    QTest::newRow("not a bitmap") << QByteArray("PK\x03\x04") + good.mid(4);
-    QTest::newRow("uncompressed, last byte cut off") << good.chopped(1);
-    QTest::newRow("uncompressed, only the headers") << good.left(54);
-    QTest::newRow("RLE8 cut in half") << rle.left(rle.size() / 2);
-    QTest::newRow("RLE8 without its end-of-bitmap code") << rle.chopped(2);
-    QTest::newRow("RLE8 cut inside literal pixels") << bitmap(4, 2, 8, 1, greyPalette(4), kRle8.left(7));
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("is empty");
+    QTest::newRow("shorter than the headers") << good.left(40) << NotABitmap;
+    QTest::newRow("not a bitmap") << QByteArray("PK\x03\x04") + good.mid(4) << NotABitmap;
+    QTest::newRow("uncompressed, last byte cut off") << good.chopped(1) << Incomplete;
+    QTest::newRow("uncompressed, only the headers") << good.left(54) << Incomplete;
+    QTest::newRow("RLE8 cut in half") << rle.left(rle.size() / 2) << Incomplete;
+    QTest::newRow("RLE8 without its end-of-bitmap code") << rle.chopped(2) << Incomplete;
+    QTest::newRow("RLE8 cut inside literal pixels") << bitmap(4, 2, 8, 1, greyPalette(4), kRle8.left(7)) << Incomplete;
     QTest::newRow("RLE8 run longer than the row")
-        << bitmap(4, 2, 8, 1, greyPalette(4), QByteArray::fromHex("0501 0001"));
+        << bitmap(4, 2, 8, 1, greyPalette(4), QByteArray::fromHex("0501 0001")) << Incomplete;
     QTest::newRow("RLE8 literal pixels past the row")
-        << bitmap(4, 1, 8, 1, greyPalette(4), QByteArray::fromHex("0005 0102030201 00 0001"));
+        << bitmap(4, 1, 8, 1, greyPalette(4), QByteArray::fromHex("0005 0102030201 00 0001")) << Incomplete;
     QTest::newRow("RLE8 rows past the top")
-        << bitmap(4, 1, 8, 1, greyPalette(4), QByteArray::fromHex("0401 0000 0401 0001"));
+        << bitmap(4, 1, 8, 1, greyPalette(4), QByteArray::fromHex("0401 0000 0401 0001")) << Incomplete;
     QTest::newRow("RLE8 move past the right edge")
-        << bitmap(4, 1, 8, 1, greyPalette(4), QByteArray::fromHex("0002 0500 0001"));
-    QTest::newRow("RLE8 stored top-down") << patched(rle, 22, quint32(-165));
-    QTest::newRow("claims 100000 x 100000") << patched(patched(good, 18, 100000), 22, 100000);
-    QTest::newRow("one pixel too wide") << patched(good, 18, about::kMaxPictureSide + 1);
-    QTest::newRow("one pixel too tall") << patched(good, 22, about::kMaxPictureSide + 1);
-    QTest::newRow("no width") << patched(good, 18, 0);
-    QTest::newRow("no height") << patched(good, 22, 0);
-    QTest::newRow("negative width") << patched(good, 18, quint32(-5));
-    QTest::newRow("most negative height") << patched(good, 22, quint32(INT_MIN));
-    QTest::newRow("two planes") << patched(good, 26, 2, 2);
-    QTest::newRow("7 bits a pixel") << patched(good, 28, 7, 2);
-    QTest::newRow("JPEG inside") << patched(good, 30, 4);
-    QTest::newRow("RLE8 claimed for 24 bits") << patched(good, 30, 1);
+        << bitmap(4, 1, 8, 1, greyPalette(4), QByteArray::fromHex("0002 0500 0001")) << Incomplete;
+    QTest::newRow("RLE8 stored top-down") << patched(rle, 22, quint32(-165)) << NotABitmap;
+    QTest::newRow("claims 100000 x 100000") << patched(patched(good, 18, 100000), 22, 100000) << TooLarge;
+    QTest::newRow("one pixel too wide") << patched(good, 18, about::kMaxPictureSide + 1) << TooLarge;
+    QTest::newRow("one pixel too tall") << patched(good, 22, about::kMaxPictureSide + 1) << TooLarge;
+    QTest::newRow("no width") << patched(good, 18, 0) << NotABitmap;
+    QTest::newRow("no height") << patched(good, 22, 0) << NotABitmap;
+    QTest::newRow("negative width") << patched(good, 18, quint32(-5)) << NotABitmap;
+    QTest::newRow("most negative height") << patched(good, 22, quint32(INT_MIN)) << TooLarge;
+    QTest::newRow("two planes") << patched(good, 26, 2, 2) << NotABitmap;
+    QTest::newRow("7 bits a pixel") << patched(good, 28, 7, 2) << NotABitmap;
+    QTest::newRow("JPEG inside") << patched(good, 30, 4) << NotABitmap;
+    QTest::newRow("RLE8 claimed for 24 bits") << patched(good, 30, 1) << NotABitmap;
     QTest::newRow("palette larger than 8 bits allow")
-        << patched(saved(colours().convertToFormat(QImage::Format_Indexed8)), 46, 1000);
-    QTest::newRow("pixel data beyond the end of the file") << patched(good, 10, quint32(good.size() + 1));
-    QTest::newRow("pixel data inside the header") << patched(good, 10, 20);
-    QTest::newRow("OS/2 header") << patched(good, 14, 12);
+        << patched(saved(colours().convertToFormat(QImage::Format_Indexed8)), 46, 1000) << NotABitmap;
+    QTest::newRow("pixel data beyond the end of the file") << patched(good, 10, quint32(good.size() + 1)) << Incomplete;
+    QTest::newRow("pixel data inside the header") << patched(good, 10, 20) << NotABitmap;
+    QTest::newRow("OS/2 header") << patched(good, 14, 12) << NotABitmap;
 }
 
 void TestPicture::refuses()
 {
     QFETCH(QByteArray, file);
-    QVERIFY(!loadBytes(file).has_value());
+    QFETCH(QString, problem);
+    const about::LoadedPicture loaded = loadBytes(file);
+    QVERIFY(!loaded.picture.has_value());
+    QCOMPARE(loaded.problem, problem);
+}
+
+void TestPicture::refusesWhatIsNoFile_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("missing") << Missing << QStringLiteral("is missing");
+    QTest::newRow("a directory") << Directory << QStringLiteral("is a directory, not a file");
+    // In MiB both sizes would read 16.0.
+    QTest::newRow("one byte over the bound")
+        << OneByteOverTheBound
+        << QStringLiteral("is too large: %1 bytes, where at most %2 bytes make sense")
+               .arg(about::kMaxPictureFileSize + 1)
+               .arg(about::kMaxPictureFileSize);
+    // Its size reads 0, yet it is not empty.
+    QTest::newRow("a link to a file of /proc")
+        << LinkToProc << QStringLiteral("is made up by the system as it is read (a file of /proc or /sys), not a "
+                                        "stored file");
 }
 
 void TestPicture::refusesWhatIsNoFile()
 {
+    QFETCH(Place, place);
+    QFETCH(QString, problem);
     QTemporaryDir dir;
-    QCOMPARE(about::loadPicture(dir.filePath(QStringLiteral("missing.bmp"))).problem,
-             QStringLiteral("is missing"));
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("me1.bmp")));
-    QCOMPARE(about::loadPicture(dir.filePath(QStringLiteral("me1.bmp"))).problem,
-             QStringLiteral("is a directory, not a file"));
+    const QString path = dir.filePath(QStringLiteral("me1.bmp"));
+    switch (place) {
+    case Missing:
+        break;
+    case Directory:
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("me1.bmp")));
+        break;
+    case OneByteOverTheBound: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(builtIn()) > 0
+                && file.resize(about::kMaxPictureFileSize + 1));
+        break;
+    }
+    case LinkToProc:
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/cmdline"), path));
+        break;
+    }
+    const about::LoadedPicture loaded = about::loadPicture(QFile::encodeName(path));
+    QVERIFY(!loaded.picture.has_value());
+    QCOMPARE(loaded.problem, problem);
+}
+
+// A directory whose name is no UTF-8 is found all the same.
+void TestPicture::loadsFromAnyDirectoryName()
+{
+    const DirectoryNotUtf8 directory("Gebete f\xfcr \xc1vila");
+    QVERIFY(directory.isValid());
+    const QByteArray path = directory.write("me1.bmp", builtIn());
+    QVERIFY(!path.isEmpty());
+    const about::LoadedPicture loaded = about::loadPicture(path);
+    QVERIFY2(loaded.picture.has_value(), qPrintable(loaded.problem));
+    QCOMPARE(loaded.picture->size(), QSize(127, 165));
 }
 
 void TestPicture::imageBoxTakesThePictureSize()

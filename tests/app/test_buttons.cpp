@@ -32,6 +32,29 @@ QList<About*> aboutWindows()
     return windows;
 }
 
+QString besideTheProgram(const QString& name)
+{
+    return QCoreApplication::applicationDirPath() + "/" + name;
+}
+
+// A stand-in viewer at `at` that records its arguments, one to a line, after
+// their count.
+bool placeRecordingViewer(const QString& at, const QString& record)
+{
+    QFile viewer(at);
+    return viewer.open(QIODevice::WriteOnly)
+        && viewer.write("#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } >> '"
+                        + record.toLocal8Bit() + "'\n")
+            > 0
+        && viewer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QString readRecord(const QString& record)
+{
+    QFile file(record);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+}
+
 }  // namespace
 
 class TestButtons : public QObject {
@@ -53,18 +76,21 @@ private:
     QByteArray savedPath;
 };
 
-// The viewer is looked up beside the program (here the test, which has none)
-// and then on PATH, which holds only what each test puts there.
+// The viewer is the one beside the program, here the test, which has none
+// but what a test puts there. PATH holds only what each test puts there.
 void TestButtons::init()
 {
     savedPath = qgetenv("PATH");
     qputenv("PATH", path.path().toLocal8Bit());
+    QFile::remove(besideTheProgram("winhelp"));
 }
 
 void TestButtons::cleanup()
 {
     qputenv("PATH", savedPath);
     QFile::remove(path.filePath("winhelp"));
+    QFile::remove(path.filePath("arguments"));
+    QFile::remove(besideTheProgram("winhelp"));
     for (QWidget* window : QApplication::topLevelWidgets())
         if (qobject_cast<QMessageBox*>(window) || qobject_cast<About*>(window))
             window->close();
@@ -114,36 +140,34 @@ void TestButtons::idleHintAfterASetChange()
 void TestButtons::helpStartsTheViewerOnEveryClick()
 {
     const QString record = path.filePath("arguments");
-    QFile viewer(path.filePath("winhelp"));
-    QVERIFY(viewer.open(QIODevice::WriteOnly));
-    viewer.write("#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } >> '" + record.toLocal8Bit()
-                 + "'\n");
-    viewer.close();
-    viewer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(placeRecordingViewer(besideTheProgram("winhelp"), record));
 
     auto w = openWindow();
     w->btnHelp->click();
     QTest::keyClick(w.get(), Qt::Key_H, Qt::AltModifier);
     const QString expected = "1\n" + QCoreApplication::applicationDirPath() + "/VODURURE.HLP\n";
-    QTRY_COMPARE([&] {
-        QFile file(record);
-        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
-    }(), expected + expected);
+    QTRY_COMPARE(readRecord(record), expected + expected);
     QVERIFY(messageBoxes().isEmpty());
     QCOMPARE(w->PrayerStep, 1);
 }
 
 void TestButtons::helpWithoutAViewerSaysSo()
 {
+    // Another winhelp on the PATH is no viewer of the program's.
+    const QString record = path.filePath("arguments");
+    QVERIFY(placeRecordingViewer(path.filePath("winhelp"), record));
     auto w = openWindow();
     w->btnHelp->click();
     const QList<QMessageBox*> boxes = messageBoxes();
     QCOMPARE(boxes.size(), 1);
-    QVERIFY(boxes[0]->text().contains("\"winhelp\" could not be started"));
-    QVERIFY(boxes[0]->text().contains(QCoreApplication::applicationDirPath()));
+    QCOMPARE(boxes[0]->text(), "The help viewer \"winhelp\" could not be started: "
+                                   + besideTheProgram("winhelp") + " is missing.");
     // The window goes on working behind the message.
     w->btnNext->click();
     QCOMPARE(w->PrayerStep, 2);
+    // A check that something does not happen: had the other winhelp been
+    // started, it would have had the time of the clicks to leave its record.
+    QCOMPARE(readRecord(record), QString());
 }
 
 void TestButtons::aboutTwiceOpensOneWindow()

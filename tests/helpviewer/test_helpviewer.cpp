@@ -78,7 +78,7 @@ void TestHelpViewer::cannotOpen_data()
     // not.
     QTest::newRow("a FIFO") << Fifo << QStringLiteral("it is a named pipe (FIFO), not a regular file.");
     QTest::newRow("one byte more than it reads")
-        << TooLarge << QStringLiteral("it is too large: 64.0 KiB, where at most 64.0 KiB make sense.");
+        << TooLarge << QStringLiteral("it is too large: 65537 bytes, where at most 65536 bytes make sense.");
 }
 
 void TestHelpViewer::cannotOpen()

@@ -4,6 +4,10 @@
 // every other kind is refused at once, without blocking, with its reason.
 #include "outsidefile.h"
 
+#include "filenames.h"
+
+#include "../directorynotutf8.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,8 +22,8 @@
 
 namespace {
 
-enum Kind { Regular, Empty, AtTheBound, OverTheBound, Link, DanglingLink, LinkLoop, Directory, Fifo, Socket, Device,
-            Unreadable, Missing };
+enum Kind { Regular, Empty, AtTheBound, OverTheBound, FourGiB, Link, DanglingLink, LinkLoop, LinkToProc, Directory,
+            Fifo, Socket, Device, Unreadable, Missing };
 
 const QByteArray Contents = "<html><title>Help</title></html>\n";
 
@@ -52,8 +56,9 @@ private:
     __user_cap_data_struct saved[2] = {};
 };
 
-// Makes `path` a thing of this kind; false if it could not.
-bool make(const QString& path, Kind kind)
+// Makes `path` a thing of this kind, for a bound of `bound` bytes; false if
+// it could not. Large files are sparse.
+bool make(const QString& path, Kind kind, qint64 bound)
 {
     const QByteArray name = QFile::encodeName(path);
     const auto writeFile = [](const QString& at, const QByteArray& bytes) {
@@ -63,8 +68,11 @@ bool make(const QString& path, Kind kind)
     switch (kind) {
     case Regular:
     case AtTheBound:
-    case OverTheBound:
         return writeFile(path, Contents);
+    case OverTheBound:
+        return writeFile(path, Contents) && QFile::resize(path, bound + 1);
+    case FourGiB:
+        return writeFile(path, Contents) && QFile::resize(path, qint64(4) << 30);
     case Empty:
         return writeFile(path, {});
     case Link:
@@ -73,6 +81,8 @@ bool make(const QString& path, Kind kind)
         return QFile::link(path + ".gone", path);
     case LinkLoop:
         return ::symlink(name.constData(), name.constData()) == 0;
+    case LinkToProc:
+        return QFile::link(QStringLiteral("/proc/self/cmdline"), path);
     case Directory:
         return QDir().mkdir(path);
     case Fifo:
@@ -108,6 +118,7 @@ private slots:
     void reads_data();
     void reads();
     void readsOnlyWhatIsAskedFor();
+    void readsUnderAnyName();
 };
 
 void TestOutsideFile::reads_data()
@@ -123,12 +134,23 @@ void TestOutsideFile::reads_data()
     QTest::newRow("one byte larger than the bound")
         << OverTheBound << size - 1 << QByteArray()
         << QStringLiteral("is too large: %1 bytes, where at most %2 bytes make sense").arg(size).arg(size - 1);
+    // Rounded to a tenth of a MiB both sizes would read 16.0 MiB.
+    QTest::newRow("one byte larger than a bound of 16 MiB")
+        << OverTheBound << qint64(16) * 1024 * 1024 << QByteArray()
+        << QStringLiteral("is too large: 16777217 bytes, where at most 16777216 bytes make sense");
+    QTest::newRow("4 GiB where 16 MiB make sense")
+        << FourGiB << qint64(16) * 1024 * 1024 << QByteArray()
+        << QStringLiteral("is too large: 4.0 GiB, where at most 16.0 MiB make sense");
     // A link that users put in place is followed to the file.
     QTest::newRow("a symbolic link to a file") << Link << qint64(1000) << Contents << QString();
     QTest::newRow("a symbolic link to nothing") << DanglingLink << qint64(1000) << QByteArray()
                                                 << QStringLiteral("is missing");
     QTest::newRow("a symbolic link to itself") << LinkLoop << qint64(1000) << QByteArray()
                                                << QStringLiteral("is a symbolic link that leads round in a loop");
+    // Its size reads 0, yet it is not empty.
+    QTest::newRow("a symbolic link to a file of /proc")
+        << LinkToProc << qint64(1000) << QByteArray()
+        << QStringLiteral("is made up by the system as it is read (a file of /proc or /sys), not a stored file");
     QTest::newRow("missing") << Missing << qint64(1000) << QByteArray() << QStringLiteral("is missing");
     QTest::newRow("a directory") << Directory << qint64(1000) << QByteArray()
                                  << QStringLiteral("is a directory, not a file");
@@ -150,7 +172,7 @@ void TestOutsideFile::reads()
     QFETCH(QString, problem);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("file"));
-    QVERIFY(make(path, kind));
+    QVERIFY(make(path, kind, bound));
     const HeldToPermissions asAnyone;
     QVERIFY(asAnyone.held);
     const platform::OutsideFileContents read = platform::readOutsideFile(path, bound);
@@ -163,7 +185,7 @@ void TestOutsideFile::readsOnlyWhatIsAskedFor()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("file"));
-    QVERIFY(make(path, Regular));
+    QVERIFY(make(path, Regular, 1000));
     platform::OutsideFile file(path, 1000);
     QVERIFY(file.isOpen());
     QCOMPARE(file.size(), qint64(Contents.size()));
@@ -177,6 +199,23 @@ void TestOutsideFile::readsOnlyWhatIsAskedFor()
     grow.close();
     QCOMPARE(file.readAt(0, 1000), Contents);
     QVERIFY(file.problem().isEmpty());
+}
+
+// A directory whose name is no UTF-8, as the file system hands it over and
+// as text that keeps its bytes, as a command line gives it.
+void TestOutsideFile::readsUnderAnyName()
+{
+    const DirectoryNotUtf8 directory("caf\xe9 \xff\xfe");
+    QVERIFY(directory.isValid());
+    const QByteArray path = directory.write("help", Contents);
+    QVERIFY(!path.isEmpty());
+
+    platform::OutsideFile file(path, 1000);
+    QVERIFY2(file.isOpen(), qPrintable(file.problem()));
+    QCOMPARE(file.readAt(0, 1000), Contents);
+    const platform::OutsideFileContents read = platform::readOutsideFile(platform::decodeFileName(path), 1000);
+    QCOMPARE(read.problem, QString());
+    QCOMPARE(read.bytes, Contents);
 }
 
 QTEST_GUILESS_MAIN(TestOutsideFile)

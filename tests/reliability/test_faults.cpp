@@ -7,12 +7,16 @@
 // person would want to know.
 #include "realprogram.h"
 
+#include "../directorynotutf8.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <optional>
 #include <random>
 
 #include <sys/stat.h>
@@ -91,9 +95,9 @@ QByteArray bitmapHeaders(qint32 width, qint32 height, quint16 bits, quint32 comp
         + u32(0) + u32(2835) + u32(2835) + u32(colours) + u32(0) + QByteArray(int(4 * colours), '\0');
 }
 
-QByteArray otherPicture()
+QByteArray otherPicture(QSize size = OtherPicture)
 {
-    QImage image(OtherPicture, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(qRgb(200, 40, 40));
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -316,6 +320,7 @@ struct Expected {
     QSize picture;
     Help help;
     QString warning;  // a line the program writes on standard error, if any
+    QString message = {};  // the whole text of the program's message box, where it matters
 };
 
 // Starts the program in `directory`, walks one step, opens and closes About,
@@ -356,6 +361,8 @@ void runAndCheck(const QString& directory, const QProcessEnvironment& env, const
         QVERIFY(beadora.waitFor([](RealProgram& p) { return !p.node("alert", "").isEmpty(); }));
         const QString message = beadora.node("label", "The help viewer").value("name").toString();
         QVERIFY2(message.contains("\"winhelp\" could not be started"), qPrintable(message));
+        if (!expected.message.isEmpty())
+            QCOMPARE(message, expected.message);
         QVERIFY(focus(desktop, beadora, "Beadora For Windows, v.5.0"));
         beadora.key("Return");
         QVERIFY(beadora.waitFor([](RealProgram& p) { return p.node("alert", "").isEmpty(); }));
@@ -394,6 +401,9 @@ private slots:
     void helpFiles();
     void programDirectory_data();
     void programDirectory();
+    void howItIsStarted_data();
+    void howItIsStarted();
+    void viewerAloneWithStandardErrorClosed();
 };
 
 void TestFaults::pictureFile_data()
@@ -502,6 +512,126 @@ void TestFaults::programDirectory()
     // The program writes nothing into its directory.
     QCOMPARE(listing(directory), before);
     QFile::setPermissions(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// How the program is started and what lies around it: its own files must be
+// found and its windows must work, whatever else is on the way.
+
+namespace {
+
+const QSize DecoyPicture(30, 40);
+
+enum Start {
+    NameNotUtf8,           // a directory whose name is no UTF-8, in any locale
+    StandardErrorClosed,   // started with 2>&- and without XDG_RUNTIME_DIR
+    ViewerMissingOnPath,   // no viewer beside the program, another winhelp on the PATH
+};
+
+// A stand-in "winhelp" for the PATH that marks that it ran; its directory.
+QString placeDecoyViewer(const QTemporaryDir& root)
+{
+    const QString directory = root.filePath("decoys");
+    const QString viewer = directory + "/winhelp";
+    if (!QDir().mkpath(directory)
+        || !write(viewer, "#!/bin/sh\necho \"$@\" >> '" + root.filePath("decoy-ran").toUtf8() + "'\n")
+        || !QFile::setPermissions(viewer, QFile::ReadOwner | QFile::ExeOwner))
+        qFatal("cannot write %s", qPrintable(viewer));
+    return directory;
+}
+
+// A shell script that runs the shell lines `first`, then the command.
+QString launcher(const QTemporaryDir& root, const QByteArray& first, const QList<QByteArray>& command)
+{
+    const QString path = root.filePath("start");
+    QByteArray script = "#!/bin/sh\n" + first + "\nexec";
+    for (const QByteArray& word : command)
+        script += " '" + word + "'";
+    if (!write(path, script + "\n") || !QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+const QByteArray WithoutStandardError = "unset XDG_RUNTIME_DIR\nexec 2>&-";
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Start)
+
+void TestFaults::howItIsStarted_data()
+{
+    QTest::addColumn<Start>("start");
+    QTest::newRow("from a directory whose name is no UTF-8") << NameNotUtf8;
+    QTest::newRow("with standard error closed and no XDG_RUNTIME_DIR") << StandardErrorClosed;
+    QTest::newRow("without its viewer, another winhelp on the PATH") << ViewerMissingOnPath;
+}
+
+void TestFaults::howItIsStarted()
+{
+    QFETCH(Start, start);
+    QTemporaryDir root;
+    const QString directory = root.filePath("program");
+    QVERIFY(prepare(directory, start == NameNotUtf8          ? PictureOfAnotherSize
+                               : start == StandardErrorClosed ? PictureMissing
+                                                              : ViewerMissing));
+    QProcessEnvironment env;
+    env.insert("PATH", placeDecoyViewer(root) + ":/usr/bin:/bin");
+    QByteArray program = QFile::encodeName(directory) + "/VODURURE";
+    QByteArray first;
+    Expected expected{OtherPicture, ViewerShowsTheFile, {}, {}};
+    std::optional<DirectoryNotUtf8> named;
+    std::optional<QFile> rootDecoy;
+    const auto removeRootDecoy = qScopeGuard([&] {
+        if (rootDecoy)
+            rootDecoy->remove();
+    });
+    switch (start) {
+    case NameNotUtf8:
+        // "Gebete für Ávila" in Latin-1; the program's copy takes its place.
+        named.emplace("Gebete f\xfcr \xc1vila");
+        QVERIFY(named->isValid()
+                && ::rename(QFile::encodeName(directory).constData(), named->path().constData()) == 0);
+        program = named->path() + "/VODURURE";
+        // Where a program that lost its directory would look for the
+        // picture: "/me1.bmp". Placed only where there is none, and taken
+        // away again.
+        rootDecoy.emplace("/me1.bmp");
+        if (!rootDecoy->open(QIODevice::NewOnly))
+            rootDecoy.reset();
+        else
+            QVERIFY(rootDecoy->write(otherPicture(DecoyPicture)) > 0 && rootDecoy->flush());
+        break;
+    case StandardErrorClosed:
+        first = WithoutStandardError;
+        expected.picture = BuiltInPicture;
+        break;
+    case ViewerMissingOnPath:
+        expected = {BuiltInPicture, ProgramSaysNoViewer, {},
+                    "The help viewer \"winhelp\" could not be started: " + directory + "/winhelp is missing."};
+        break;
+    }
+    runAndCheck(directory, env, expected, launcher(root, first, {program}));
+    // A check that something does not happen: the decoy viewer, had the
+    // program started it, has had the rest of the run to leave its mark.
+    QVERIFY2(!QFile::exists(root.filePath("decoy-ran")), "the program started another winhelp than its own");
+}
+
+// The viewer started by itself, as from a shell, with its standard error
+// closed and no XDG_RUNTIME_DIR: its window comes, and it ends when closed.
+void TestFaults::viewerAloneWithStandardErrorClosed()
+{
+    QTemporaryDir root;
+    const QByteArray directory = QFile::encodeName(BuiltDirectory);
+    const QString script = launcher(root, WithoutStandardError, {directory + "/winhelp", directory + "/VODURURE.HLP"});
+    Desktop desktop;
+    QVERIFY(desktop.isReady());
+    QProcess started;
+    started.setProcessEnvironment(desktop.environment());
+    started.start(script, {});
+    QVERIFY(started.waitForStarted());
+    QVERIFY2(waitForWindowNamed(desktop, "Beadora Help"), "the help viewer shows no window");
+    QVERIFY2(closeViewerAndWait(desktop, "Beadora Help"), "the help viewer does not end when its window is closed");
+    QVERIFY(started.waitForFinished(10000));
+    QCOMPARE(started.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestFaults)

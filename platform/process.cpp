@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
+#include "process.h"
+
+#include "filenames.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+constexpr QLatin1StringView CannotRun("cannot be run");
+
+// The directory that holds the program's executable, without a trailing
+// "/" (empty for the root), as the kernel names it, bytes unchanged. Read
+// anew each time: the link follows the executable when its directory is
+// renamed or moved while the program runs.
+std::optional<QByteArray> programDirectory()
+{
+    QByteArray path(256, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t length = ::readlink("/proc/self/exe", path.data(), size_t(path.size()));
+        if (length < 0)
+            return std::nullopt;
+        if (length < path.size()) {
+            path.truncate(length);
+            break;
+        }
+        path.resize(path.size() * 2);  // cut off: read again with more room
+    }
+    // An executable replaced while it runs, as in an upgrade, is named with
+    // " (deleted)" after its file name; its directory is the same.
+    return path.left(path.lastIndexOf('/'));
+}
+
+}  // namespace
+
+void openStandardDescriptors()
+{
+    for (int fd = 0; fd <= 2; ++fd)
+        // The lowest free descriptor is taken, so this one: those below it
+        // are open. Kept across exec, for the programs started from here.
+        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF && ::open("/dev/null", O_RDWR | O_NOCTTY) != fd)
+            std::_Exit(1);
+}
+
+QByteArray programFile(const char* name)
+{
+    const std::optional<QByteArray> directory = programDirectory();
+    return directory ? *directory + '/' + name : QByteArray();
+}
+
+QString startProgram(const QByteArray& program, const QList<QByteArray>& arguments)
+{
+    // All the child needs is made before the fork: in a process with threads
+    // the child may call only what is safe in a signal handler.
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.constData()));
+    for (const QByteArray& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.constData()));
+    argv.push_back(nullptr);
+
+    // The started program writes the error of its exec here; the pipe closes
+    // empty once the exec has succeeded.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        return errorInWords(errno, CannotRun);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // A child that starts the program in a session of its own and ends
+        // at once: the program belongs to neither this process nor its
+        // terminal, and nobody has to wait for it.
+        ::setsid();
+        const pid_t grandchild = ::fork();
+        if (grandchild > 0)
+            ::_exit(0);
+        if (grandchild == 0)
+            ::execv(program.constData(), argv.data());
+        // The exec, or the fork before it, failed.
+        const int error = errno;
+        (void)!::write(report[1], &error, sizeof error);
+        ::_exit(1);
+    }
+    if (child < 0) {
+        const int error = errno;
+        ::close(report[0]);
+        ::close(report[1]);
+        return errorInWords(error, CannotRun);
+    }
+    ::close(report[1]);
+    int error = 0;
+    ssize_t got;
+    while ((got = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    ::close(report[0]);
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return got == sizeof error ? errorInWords(error, CannotRun) : QString();
+}
+
+}  // namespace platform

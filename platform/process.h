@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
+// The process itself: its standard descriptors, the files that come with the
+// program, and starting another program. Paths are bytes as the file system
+// holds them (see filenames.h).
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace platform {
+
+// Opens /dev/null onto each of the standard descriptors 0, 1 and 2 that is
+// closed. A descriptor left closed goes to the next file or connection
+// opened, such as the display's: Qt's warnings on standard error would then
+// be written into the display connection. Call it first in main(), before
+// anything is opened. Where /dev/null cannot be opened the process ends with
+// status 1.
+void openStandardDescriptors();
+
+// Where the program's own file of this name is: in the directory that holds
+// the program's executable, whatever that directory is named and wherever
+// the program was started from. Empty when that directory cannot be read.
+QByteArray programFile(const char* name);
+
+// Starts the program at this path (not looked up on PATH) as a separate
+// process that is not waited for, with these arguments as they are, through
+// no shell. Empty when it started; otherwise why not, as the rest of a
+// sentence that begins with the program's path ("is missing", "cannot be
+// run: permission denied").
+QString startProgram(const QByteArray& program, const QList<QByteArray>& arguments);
+
+}  // namespace platform

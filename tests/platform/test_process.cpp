@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
+// The process: closed standard descriptors are taken by /dev/null and by
+// nothing else, the program's own files are beside its executable whatever
+// its directory is named, and a program is started with its arguments byte
+// for byte, not as a child of this process.
+#include "process.h"
+
+#include "../directorynotutf8.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Run as `test_process print-program-file`, the test writes where its own
+// file "me1.bmp" would be, and nothing else.
+constexpr char PrintProgramFile[] = "print-program-file";
+
+// A directory name that is no UTF-8, with a blank and quotes.
+const QByteArray Name = "caf\xe9 \"it's\"";
+
+bool isDevNull(int fd)
+{
+    struct stat info;
+    struct stat null;
+    return ::fstat(fd, &info) == 0 && ::stat("/dev/null", &null) == 0 && info.st_rdev == null.st_rdev
+        && S_ISCHR(info.st_mode);
+}
+
+}  // namespace
+
+class TestProcess : public QObject {
+    Q_OBJECT
+private slots:
+    void closedDescriptorsBecomeDevNull_data();
+    void closedDescriptorsBecomeDevNull();
+    void ownFilesAreBesideTheExecutable();
+    void startsWithTheArgumentsAsTheyAre();
+    void saysWhyAProgramDidNotStart_data();
+    void saysWhyAProgramDidNotStart();
+};
+
+void TestProcess::closedDescriptorsBecomeDevNull_data()
+{
+    QTest::addColumn<QList<int>>("closed");
+    QTest::newRow("none") << QList<int>{};
+    QTest::newRow("standard input") << QList<int>{0};
+    QTest::newRow("standard output") << QList<int>{1};
+    QTest::newRow("standard error") << QList<int>{2};
+    QTest::newRow("standard input and error") << QList<int>{0, 2};
+    QTest::newRow("all three") << QList<int>{0, 1, 2};
+}
+
+// In a child of its own, which closes the descriptors, opens them again and
+// then a file, and ends with the number of the first thing found wrong.
+void TestProcess::closedDescriptorsBecomeDevNull()
+{
+    QFETCH(QList<int>, closed);
+    int pipeEnds[2];
+    QVERIFY(::pipe(pipeEnds) == 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The descriptors that stay open are all a pipe, which must stay.
+        for (int fd = 0; fd <= 2; ++fd)
+            ::dup2(pipeEnds[1], fd);
+        for (const int fd : closed)
+            ::close(fd);
+        platform::openStandardDescriptors();
+        for (int fd = 0; fd <= 2; ++fd) {
+            struct stat info;
+            if (::fstat(fd, &info) != 0)
+                ::_exit(10 + fd);
+            if (closed.contains(fd) != isDevNull(fd) || (!closed.contains(fd) && !S_ISFIFO(info.st_mode)))
+                ::_exit(20 + fd);
+        }
+        ::_exit(::open("/dev/zero", O_RDONLY) > 2 ? 0 : 30);
+    }
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+    int status = -1;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+void TestProcess::ownFilesAreBesideTheExecutable()
+{
+    QCOMPARE(platform::programFile("me1.bmp"),
+             QFile::encodeName(QCoreApplication::applicationDirPath()) + "/me1.bmp");
+
+    // A copy of this test in a directory whose name is no UTF-8 finds its
+    // file there, started from elsewhere.
+    const DirectoryNotUtf8 directory(Name);
+    QVERIFY(directory.isValid());
+    QFile self(QCoreApplication::applicationFilePath());
+    QVERIFY(self.open(QIODevice::ReadOnly));
+    const QByteArray copy = directory.write("test_process", self.readAll(), 0700);
+    QVERIFY(!copy.isEmpty());
+    int output[2];
+    QVERIFY(::pipe(output) == 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(output[1], 1);
+        if (::chdir("/") != 0)
+            ::_exit(126);
+        ::execl(copy.constData(), copy.constData(), PrintProgramFile, nullptr);
+        ::_exit(127);
+    }
+    ::close(output[1]);
+    QByteArray printed;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(output[0], buffer, sizeof buffer)) != 0;)
+        if (got > 0)
+            printed.append(buffer, got);
+    ::close(output[0]);
+    int status = -1;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QCOMPARE(printed, directory.path() + "/me1.bmp");
+}
+
+void TestProcess::startsWithTheArgumentsAsTheyAre()
+{
+    QTemporaryDir scratch;
+    const DirectoryNotUtf8 directory(Name);
+    QVERIFY(directory.isValid());
+    // Writes its session, then its arguments, one to a line, after their
+    // count, and puts the record in place when it is whole.
+    const QByteArray record = QFile::encodeName(scratch.filePath(QStringLiteral("arguments")));
+    const QByteArray program = directory.write(
+        "record",
+        "#!/bin/sh\n{ cut -d' ' -f6 /proc/$$/stat; printf '%s\\n' \"$#\" \"$@\"; } > '" + record + ".part' && mv '"
+            + record + ".part' '" + record + "'\n",
+        0700);
+    QVERIFY(!program.isEmpty());
+    const QList<QByteArray> arguments = {directory.path() + "/VODURURE.HLP", "a b", "$(touch pwned) `touch pwned2`", "",
+                                         "--version"};
+    QCOMPARE(platform::startProgram(program, arguments), QString());
+    // Not a child of this process, so nothing is left to wait for.
+    QCOMPARE(::waitpid(-1, nullptr, WNOHANG), -1);
+    QCOMPARE(errno, ECHILD);
+
+    QDeadlineTimer deadline(20000);
+    while (!QFile::exists(QFile::decodeName(record)) && !deadline.hasExpired())
+        QThread::msleep(20);
+    QFile written(QFile::decodeName(record));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = written.readAll().split('\n');
+    // In a session of its own, apart from this one's terminal.
+    QVERIFY(lines.takeFirst().trimmed().toLongLong() != ::getsid(0));
+    QCOMPARE(lines, (QList<QByteArray>{"5", arguments[0], arguments[1], arguments[2], arguments[3], arguments[4], ""}));
+    QVERIFY(!QFile::exists(scratch.filePath(QStringLiteral("pwned"))));
+}
+
+void TestProcess::saysWhyAProgramDidNotStart_data()
+{
+    QTest::addColumn<QByteArray>("contents");  // empty: nothing is made
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("missing") << QByteArray() << 0 << QStringLiteral("is missing");
+    QTest::newRow("not executable") << QByteArray("#!/bin/sh\n") << 0600
+                                    << QStringLiteral("cannot be run: permission denied");
+    QTest::newRow("no program") << QByteArray("just text\n") << 0700
+                                << QStringLiteral("cannot be run: Exec format error");
+}
+
+void TestProcess::saysWhyAProgramDidNotStart()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(int, mode);
+    QFETCH(QString, problem);
+    QTemporaryDir scratch;
+    const DirectoryNotUtf8 directory(Name);
+    QVERIFY(directory.isValid());
+    const QByteArray program = directory.path() + "/winhelp";
+    if (!contents.isEmpty())
+        QVERIFY(!directory.write("winhelp", contents, mode_t(mode)).isEmpty());
+    QCOMPARE(platform::startProgram(program, {"file"}), problem);
+    QCOMPARE(::waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], PrintProgramFile) == 0) {
+        const QByteArray path = platform::programFile("me1.bmp");
+        return ::write(1, path.constData(), size_t(path.size())) == path.size() ? 0 : 1;
+    }
+    QCoreApplication app(argc, argv);
+    TestProcess test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_process.moc"

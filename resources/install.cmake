@@ -17,19 +17,19 @@ endif()
 # The program keeps its own name in the build tree, where the tests start
 # it; installed, it is the command itself.
 install(PROGRAMS $<TARGET_FILE:VODURURE> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME beadora)
-install(TARGETS winhelp RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/beadora)
+install(TARGETS winhelp RUNTIME DESTINATION ${BEADORA_HELPERS_DIR})
 # A stripped installation (cmake --install --strip) strips the command too,
 # which install(PROGRAMS) does not, and drops the compiler's identification
 # notes, as Debian's own packages do.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    foreach(program ${CMAKE_INSTALL_BINDIR}/beadora ${CMAKE_INSTALL_LIBEXECDIR}/beadora/winhelp)
+    foreach(program ${CMAKE_INSTALL_BINDIR}/beadora ${BEADORA_HELPERS_DIR}/winhelp)
       execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-all --remove-section=.comment --remove-section=.note
                               \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}\"
                       COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
   endif()")
-install(FILES ${resources}/VODURURE.HLP ${resources}/me1.bmp DESTINATION ${CMAKE_INSTALL_DATADIR}/beadora)
+install(FILES ${resources}/VODURURE.HLP ${resources}/me1.bmp DESTINATION ${BEADORA_DATA_DIR})
 
 # The software centre's links are build settings, as the home page is (in
 # about/), and lie under it unless set otherwise; so do the screenshots, which

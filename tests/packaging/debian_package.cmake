@@ -67,8 +67,9 @@ endif()
 set(environment --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SOURCE_DATE_EPOCH GIT_CEILING_DIRECTORIES=${WORK})
 run(one/${name} one-package-build ${CMAKE_COMMAND} -E env ${environment} PATH=${path}
     DEB_BUILD_OPTIONS=parallel=${jobs} dpkg-buildpackage -us -uc -b)
+# The second also makes the source package, for lintian to look at.
 run(two/${name} two-package-build ${CMAKE_COMMAND} -E env ${environment}
-    "DEB_BUILD_OPTIONS=nocheck parallel=${jobs}" dpkg-buildpackage -us -uc -b)
+    "DEB_BUILD_OPTIONS=nocheck parallel=${jobs}" dpkg-buildpackage -us -uc)
 
 # Every test of the first build passed or skipped with its reason: CTest's
 # skips say "SKIP: <why>", QtTest's "SKIP   : <function> <why>".
@@ -142,8 +143,9 @@ foreach(deb IN LISTS debs)
   endif()
 endforeach()
 
-# Lintian says nothing, but that it would rather not run as root.
-execute_process(COMMAND lintian --pedantic --display-info ${WORK}/one/beadora_${debian_version}_amd64.changes
+# Lintian says nothing about the source package and the packages (those of
+# the first build, byte for byte), but that it would rather not run as root.
+execute_process(COMMAND lintian --pedantic --display-info ${WORK}/two/beadora_${debian_version}_amd64.changes
                 RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE errors)
 string(REPLACE "running with root privileges is not recommended!\n" "" errors "${errors}")
 if(NOT result EQUAL 0 OR NOT said STREQUAL "" OR NOT errors STREQUAL "")

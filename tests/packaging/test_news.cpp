@@ -131,9 +131,9 @@ void TestNews::newestIsThisVersion_data()
     const QList<Release> metainfo = metainfoReleases();
     QTest::newRow("NEWS") << (news.isEmpty() ? QString() : news.first().version);
     QTest::newRow("metadata") << (metainfo.isEmpty() ? QString() : metainfo.first().version);
-    // "beadora (1.00-1) unstable; urgency=medium": the upstream version and
-    // the package's own revision.
-    static const QRegularExpression debian(QStringLiteral("^beadora \\(([^)]+)-[^-)]+\\) "));
+    // "beadora (1.00) unstable; urgency=medium", or with a revision of the
+    // package's own after the version ("1.00-2").
+    static const QRegularExpression debian(QStringLiteral("^beadora \\(([^)-]+)(-[^)]+)?\\) "));
     QTest::newRow("Debian changelog") << debian.match(sourceFile("debian/changelog")).captured(1);
 }
 

@@ -9,6 +9,7 @@
 #
 # Usage: scripts/release.sh [DIR]
 set -eu
+mkdir -p "${1:-.}"
 out=$(cd "${1:-.}" && pwd)
 cd "$(dirname "$0")/.."
 version=$(sed -n 's/^project(Beadora VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)

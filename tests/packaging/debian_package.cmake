@@ -6,10 +6,10 @@
 # each. The first build runs the tests on a build machine without the tools
 # they may lack: no X server, window manager, Orca, weston, lintian or
 # reuse, no display; each test passes or skips saying why. The second builds
-# without the tests and must give the same package, byte for byte. Then
-# lintian at its most demanding finds nothing to say, the package holds what
-# it should, software centres see its screenshots, and reuse finds every file
-# of the built tree licensed.
+# without the tests, and the source package too, and must give the same
+# packages, byte for byte. Then lintian at its most demanding finds nothing
+# to say, the package holds what it should, software centres see its
+# screenshots, and reuse finds every file of the built tree licensed.
 #
 # SOURCE: the source tree, a git checkout. WORK: a scratch directory.
 # HIDDEN: the programs the first build must do without (separated by |).

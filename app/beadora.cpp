@@ -285,9 +285,9 @@ void Beadora::cmbMystery_Click()
 
 void Beadora::btnHelp_Click()
 {
-    // Only the viewer beside the program: another "winhelp" on the PATH may
-    // be any program at all.
-    const QByteArray viewer = platform::programFile("winhelp");
+    // Only the program's own viewer: another "winhelp" on the PATH may be
+    // any program at all.
+    const QByteArray viewer = platform::programHelper("winhelp");
     const QString problem = platform::startProgram(viewer, {platform::programFile(helpFileName().constData())});
     if (!problem.isEmpty())
         platform::showMessage(this, windowTitle(),

@@ -4,9 +4,11 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 
 namespace {
@@ -23,6 +25,18 @@ QString readLine(QProcess& process, int timeoutMs)
 }
 
 }  // namespace
+
+QString missingTool(const QString& needs)
+{
+    for (const QString& tool : needs.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const qsizetype equals = tool.indexOf(QLatin1Char('='));
+        const bool installed = equals < 0 ? !QStandardPaths::findExecutable(tool).isEmpty()
+                                          : QFileInfo::exists(tool.mid(equals + 1));
+        if (!installed)
+            return tool.left(equals);
+    }
+    return {};
+}
 
 void stopProcess(QProcess& process, int graceMs)
 {

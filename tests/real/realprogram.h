@@ -18,6 +18,17 @@
 #include <functional>
 #include <memory>
 
+// The first of the tools that this test's CMake names (beadora_needs) that is
+// not installed, as on a build machine without an X server; empty if all are.
+QString missingTool(const QString& needs);
+
+// In initTestCase: skips the whole test, naming the missing tool.
+#define SKIP_WITHOUT_NEEDED_TOOLS()                                                          \
+    do {                                                                                     \
+        if (const QString missing = missingTool(QStringLiteral(BEADORA_NEEDS)); !missing.isEmpty()) \
+            QSKIP(qPrintable(missing + QStringLiteral(" is not installed")));                \
+    } while (false)
+
 // An X server with its own session bus (for the accessibility bus). By
 // default there is no window manager: the tests give the focus and ask for
 // closing themselves. With openbox, the window manager frames, stacks,

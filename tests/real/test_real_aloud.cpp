@@ -177,6 +177,7 @@ private:
 
 void TestRealAloud::initTestCase()
 {
+    SKIP_WITHOUT_NEEDED_TOOLS();
     desktop = std::make_unique<Desktop>();
     QVERIFY(desktop->isReady());
 }

@@ -53,6 +53,7 @@ QStringList windowClassOf(const Desktop& desktop, const QString& window)
 class TestRealCommandLine : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
     void windowsCarryTheApplicationId();

@@ -108,6 +108,7 @@ struct Started {
 class TestRealFocus : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void focusIsPlainToSee_data();
     void focusIsPlainToSee();
     void chapletFocusLeavesTheImageAlone();

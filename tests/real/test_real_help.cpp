@@ -42,6 +42,7 @@ QString placeProgram(const QString& directory, const QString& record)
 class TestRealHelp : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void viewerShowsTheHelpFile();
     void oneArgumentWhateverTheDirectory_data();
     void oneArgumentWhateverTheDirectory();

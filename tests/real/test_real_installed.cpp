@@ -10,6 +10,7 @@
 class TestRealInstalled : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void installedProgramStarts();
 };
 

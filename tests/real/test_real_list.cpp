@@ -58,6 +58,7 @@ struct Running {
 class TestRealList : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void escapeClosesOnlyTheList_data();
     void escapeClosesOnlyTheList();
     void enterPicksTheHighlightedSet_data();

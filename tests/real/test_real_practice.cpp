@@ -88,6 +88,7 @@ QImage pictureShown(const Desktop& desktop)
 class TestRealPractice : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void setOfTheDayWithLight_data();
     void setOfTheDayWithLight();
     void luminousDecade();

@@ -164,6 +164,7 @@ private:
 
 void TestRealScreenReader::initTestCase()
 {
+    SKIP_WITHOUT_NEEDED_TOOLS();
     desktop = std::make_unique<Desktop>();
     QVERIFY(desktop->isReady());
     reader = std::make_unique<ScreenReader>(*desktop);

@@ -115,6 +115,7 @@ Toplevel shownToplevel(const QString& log)
 class TestRealWayland : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void showsItsWindowAndEndsOnExit_data();
     void showsItsWindowAndEndsOnExit();
 };

@@ -72,6 +72,7 @@ QString otherWindow(const Desktop& desktop, RealProgram& program, const QString&
 class TestRealWindows : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void aboutComesBackWithTheKeyboard_data();
     void aboutComesBackWithTheKeyboard();
     void missingViewerMessageStaysInFrontWithoutBlocking();

@@ -394,6 +394,7 @@ Q_DECLARE_METATYPE(Help)
 class TestFaults : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void pictureFile_data();
     void pictureFile();
     void helpFiles_data();

@@ -53,6 +53,7 @@ bool settlesOn(RealProgram& program, const QString& where)
 class TestKeyBurst : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void twoThousandPresses();
 };
 

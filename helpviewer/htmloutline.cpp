@@ -116,8 +116,9 @@ public:
         while (pos < len)
             if (text.at(pos++) == QLatin1Char('<'))
                 tag();
+        // Qt builds no table of what it does not display (in the <head>).
         for (std::size_t i = 0; i < nodes.size() && outline.tableCells <= cellLimit; ++i)
-            if (nodes[i].kind == Kind::Table)
+            if (nodes[i].kind == Kind::Table && nodes[i].display != Display::None)
                 countCells(nodes[i]);
         outline.tableCells = std::min(outline.tableCells, cellLimit + 1);
         return outline;

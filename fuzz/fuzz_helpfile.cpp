@@ -3,11 +3,11 @@
 // The help viewer on any help file, as the viewer shows it: read from disk,
 // checked, laid out and painted in a window on the offscreen platform. A
 // FIFO waits at /tmp/beadora-fuzz-fifo (the seeds name it), so that a
-// viewer opening what the HTML names blocks in it. For HTML
-// that is shown, the cells that the outline counted before Qt read it are
-// no fewer than those of the tables Qt built. Qt's rich-text code is not
-// instrumented: the dictionary beside this target gives the fuzzer the tags
-// to build deep and odd HTML from.
+// viewer opening what the HTML names blocks in it. The cells that the
+// outline counts before Qt reads the HTML are no fewer than those of the
+// tables Qt builds. Qt's rich-text code is not instrumented: the dictionary
+// beside this target gives the fuzzer the tags to build deep and odd HTML
+// from.
 #include "helpviewer.h"
 #include "htmloutline.h"
 
@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextFrame>
-#include <QTextTable>
 
 #include <cstdint>
 #include <cstdlib>
@@ -30,16 +29,6 @@ namespace {
 QApplication* application = nullptr;
 HelpViewer* viewer = nullptr;
 QTemporaryDir* scratch = nullptr;
-
-qint64 builtCells(const QTextFrame* frame)
-{
-    qint64 cells = 0;
-    if (const auto* table = qobject_cast<const QTextTable*>(frame))
-        cells = qint64(table->rows()) * table->columns();
-    for (const QTextFrame* child : frame->childFrames())
-        cells += builtCells(child);
-    return cells;
-}
 
 }  // namespace
 
@@ -73,10 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (viewer->windowTitle().isEmpty()
         || (!shown && !viewer->toPlainText().startsWith(QLatin1String("The help file "))))
         std::abort();
+    // The outline counts no fewer cells than Qt builds: of a file shown,
+    // and of one refused for the cells Qt built.
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    if (shown && Qt::mightBeRichText(text)
-        && outlineHtml(text, HelpViewer::MaxNesting, HelpViewer::MaxTableCells).tableCells
-            < builtCells(viewer->document()->rootFrame()))
-        std::abort();
+    if (Qt::mightBeRichText(text)) {
+        const qint64 counted = outlineHtml(text, HelpViewer::MaxNesting, HelpViewer::MaxTableCells).tableCells;
+        if ((shown && counted < tableCells(viewer->document()->rootFrame()))
+            || (!shown && counted <= HelpViewer::MaxTableCells && viewer->toPlainText().contains(QLatin1String(" cells, "))))
+            std::abort();
+    }
     return 0;
 }

@@ -203,6 +203,9 @@ QString layoutProblem(const QTextDocument& document)
 {
     if (document.blockCount() > HelpViewer::MaxParagraphs)
         return HelpViewer::tr("it has more than %1 paragraphs or lines").arg(HelpViewer::MaxParagraphs);
+    if (tableCells(document.rootFrame()) > HelpViewer::MaxTableCells)
+        return HelpViewer::tr("its tables have more than %1 cells, counting rows times columns")
+            .arg(HelpViewer::MaxTableCells);
     Tables tables;
     measureTables(document.rootFrame(), 0, tables);
     if (tables.depth > HelpViewer::MaxTableDepth)
@@ -234,6 +237,16 @@ QString layoutProblem(const QTextDocument& document)
 }
 
 }  // namespace
+
+qint64 tableCells(const QTextFrame* frame)
+{
+    qint64 cells = 0;
+    if (const auto* table = qobject_cast<const QTextTable*>(frame))
+        cells = qint64(table->rows()) * table->columns();
+    for (const QTextFrame* child : frame->childFrames())
+        cells += tableCells(child);
+    return cells;
+}
 
 HelpViewer::HelpViewer()
 {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTextBrowser>
 
+class QTextFrame;
+
 class HelpViewer : public QTextBrowser {
     Q_OBJECT
 public:
@@ -30,7 +32,9 @@ public:
     // (141).
     static constexpr int MaxParagraphs = 10000;
     // Rows x columns of all tables: Qt makes a cell of each, then lays each
-    // out several times over to find the columns' widths (113).
+    // out several times over to find the columns' widths (113). Counted
+    // before Qt reads the HTML, so that it builds no huge table, and then
+    // in what it built.
     static constexpr int MaxTableCells = 1000;
     // Paragraphs in table cells, a cell being at least one (113).
     static constexpr int MaxTableParagraphs = 1000;
@@ -72,3 +76,7 @@ private:
     bool showContents(const QByteArray& contents, const QString& name);
     void showMessage(const QString& message);
 };
+
+// Rows x columns of the tables in this frame and in the frames it holds, as
+// Qt built them.
+qint64 tableCells(const QTextFrame* frame);

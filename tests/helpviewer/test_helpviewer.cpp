@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextFrame>
-#include <QTextTable>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -61,16 +60,6 @@ bool showsRed(HelpViewer& viewer)
     return false;
 }
 
-// Rows x columns of every table that Qt builds from this HTML.
-qint64 builtCells(const QTextFrame* frame)
-{
-    qint64 cells = 0;
-    if (const auto* table = qobject_cast<const QTextTable*>(frame))
-        cells = qint64(table->rows()) * table->columns();
-    for (const QTextFrame* child : frame->childFrames())
-        cells += builtCells(child);
-    return cells;
-}
 
 }  // namespace
 
@@ -301,7 +290,7 @@ void TestHelpViewer::cellsCountedAsQtBuildsThem()
     QTextDocument document;
     document.setHtml(text);
     QCOMPARE(outlineHtml(text, HelpViewer::MaxNesting, HelpViewer::MaxTableCells).tableCells,
-             builtCells(document.rootFrame()));
+             tableCells(document.rootFrame()));
 }
 
 // Pictures and style sheets the HTML names are not read, whatever they are:

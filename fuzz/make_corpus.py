@@ -122,6 +122,10 @@ def help_files():
     yield "fault-style-sheet-sibling-rules.html", b"<style>" + b"p~p~p~p{color:red}" * 500 + b"</style>" + b"<p>x" * 1000
     yield "fault-font-sizes.html", b"".join(b"<span style='font-size:%dpx'>x</span>" % (i + 1) for i in range(800))
     yield "fault-floating-pictures.html", b'<img align=left width=100000 height=100000>y ' * 600
+    # Found by the fuzz target: a tag without a name, whose node Qt gives to
+    # the next element and so counts that element twice among the row
+    # group's rows.
+    yield "fault-nameless-tag-counted-twice.html", b"<tr><tbody><><tr><td"
 
 
 def date_texts():

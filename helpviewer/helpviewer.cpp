@@ -62,6 +62,8 @@ QString readingProblem(const QString& html)
         return HelpViewer::tr("its HTML has a style sheet (a <style> element), which the help viewer does not read");
     if (outline.endTagOfEmptyElement)
         return HelpViewer::tr("its HTML has an end tag of an element that holds nothing, such as </br>");
+    if (outline.namelessTag)
+        return HelpViewer::tr("its HTML has a tag without a name, such as <> or a < before a blank or =");
     if (outline.entityInName)
         return HelpViewer::tr("its HTML spells the name of a tag or of a cell's span with an entity");
     if (outline.tableCells > HelpViewer::MaxTableCells)

@@ -220,6 +220,7 @@ private:
         Node node;
         node.tag = word(&entity).toLower();
         outline.entityInName |= entity;
+        outline.namelessTag |= node.tag.isEmpty();
         if (const Element* e = lookUp(node.tag)) {
             node.kind = e->kind;
             node.display = e->display;

@@ -29,6 +29,9 @@ struct HtmlOutline {
     bool endTagOfEmptyElement = false;
     // A tag name or attribute name spelled with an entity (<t&#97;ble>).
     bool entityInName = false;
+    // A tag without a name ("<>", "a <= b"): Qt may count the element that
+    // follows it twice in its parent, depending on the text and style around.
+    bool namelessTag = false;
 };
 
 // The outline of this HTML, as QTextDocument::setHtml() would read it. The

@@ -205,6 +205,11 @@ void TestHelpViewer::bounds_data()
                                       << QString();
     QTest::newRow("an end tag of a line break")
         << page("a<br></br>b") << QStringLiteral("its HTML has an end tag of an element that holds nothing, such as </br>");
+    QTest::newRow("a tag without a name, before a row")
+        << page("<table><><tr><td>x</table>")
+        << QStringLiteral("its HTML has a tag without a name, such as <> or a < before a blank or =");
+    QTest::newRow("a comparison in the text") << page("<p>a <= b</p>")
+        << QStringLiteral("its HTML has a tag without a name, such as <> or a < before a blank or =");
     QTest::newRow("a tag name spelled with an entity")
         << page("<t&#97;ble><tr><td>x</table>")
         << QStringLiteral("its HTML spells the name of a tag or of a cell's span with an entity");

@@ -57,7 +57,7 @@ void TestRealHelp::viewerShowsTheHelpFile()
     program.key("alt+h");
     QVERIFY(program.waitFor([&](RealProgram&) { return !desktop.windowsNamed("Beadora Help").isEmpty(); }));
     // The program goes on; Exit leaves the viewer to the user.
-    program.focusWindow();
+    QVERIFY(program.focusWindow());
     program.key("alt+n");
     QVERIFY(program.waitFor([](RealProgram& p) { return showsLabel(p, "Our Father, who art in heaven"); }));
     program.key("Escape");

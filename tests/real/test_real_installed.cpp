@@ -30,10 +30,10 @@ void TestRealInstalled::installedProgramStarts()
     program.key("alt+n");
     program.key("alt+b");
     QVERIFY(program.waitFor([&](RealProgram&) { return !desktop.windowsNamed("About Beadora").isEmpty(); }));
-    program.focusWindow();
+    QVERIFY(program.focusWindow());
     program.key("alt+h");
     QVERIFY(program.waitFor([&](RealProgram&) { return !desktop.windowsNamed("Beadora Help").isEmpty(); }));
-    program.focusWindow();
+    QVERIFY(program.focusWindow());
     program.key("Escape");
     QCOMPARE(program.waitForExit(), 0);
     QVERIFY(desktop.windowsNamed("About Beadora").isEmpty());

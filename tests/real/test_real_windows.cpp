@@ -101,8 +101,7 @@ void TestRealWindows::aboutComesBackWithTheKeyboard()
         desktop.run("xdotool", {"windowminimize", about});
         QVERIFY(program.waitFor([&](RealProgram&) { return isIconic(desktop, about); }));
     }
-    program.focusWindow();
-    QVERIFY(program.waitFor([&](RealProgram& p) { return desktop.activeWindow() == p.windowId(); }));
+    QVERIFY(program.focusWindow());
     if (!minimise)
         QVERIFY(program.waitFor([&](RealProgram& p) { return isAbove(desktop, p.windowId(), about); }));
 

@@ -18,7 +18,7 @@ void TestRealInstalled::installedProgramStarts()
     QTemporaryDir prefix;
     QProcess install;
     install.start("cmake", {"--install", BEADORA_BUILD_DIR, "--prefix", prefix.path()});
-    QVERIFY(install.waitForFinished(60000));
+    QVERIFY(install.waitForFinished(Patience));
     QCOMPARE(install.exitCode(), 0);
 
     Desktop desktop;

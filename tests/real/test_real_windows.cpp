@@ -90,7 +90,7 @@ void TestRealWindows::aboutComesBackWithTheKeyboard()
     Desktop desktop(Desktop::WindowManager::openbox);
     QVERIFY(desktop.isReady());
     RealProgram program(desktop);
-    QVERIFY(program.waitForWindow(60000));
+    QVERIFY(program.waitForWindow());
 
     program.key("alt+b");
     const QString about = otherWindow(desktop, program, AboutTitle);
@@ -130,7 +130,7 @@ void TestRealWindows::missingViewerMessageStaysInFrontWithoutBlocking()
     QProcessEnvironment env;
     env.insert("PATH", "/usr/bin:/bin");
     RealProgram program(desktop, env, copy);
-    QVERIFY(program.waitForWindow(60000));
+    QVERIFY(program.waitForWindow());
 
     program.key("alt+h");
     const QString message = otherWindow(desktop, program, Caption);

@@ -101,6 +101,15 @@ std::unique_ptr<QApplication> openDisplay(int& argc, char** argv, const QString&
     return application;
 }
 
+int endOnceClosed(int status)
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
+}
+
 void nameForDesktop(QWidget* firstWindow, const QString& id)
 {
     QGuiApplication::setDesktopFileName(id);

@@ -18,6 +18,14 @@ namespace platform {
 // abort with advice to reinstall. argc and argv must outlive the application.
 std::unique_ptr<QApplication> openDisplay(int& argc, char** argv, const QString& program);
 
+// The status to end the process with once the event loop is over; on
+// Wayland the process ends with it at once instead, without taking the
+// application down. Qt 6.4's Wayland plug-in, stopping its two event threads,
+// can leave a read prepared by the one it stopped first that the other then
+// waits for forever: on a busy machine the window was gone and the process
+// left hanging.
+int endOnceClosed(int status);
+
 // Names the program to the desktop by the id that its desktop file carries:
 // the Wayland app id and the X11 window class, by which docks and task bars
 // find its name and icon. Call it once, with the program's first window,

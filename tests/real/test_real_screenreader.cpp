@@ -64,7 +64,9 @@ public:
 
     // The texts Orca sent to the speech server since the mark, in order. An
     // entry's further lines are indented by 18 blanks, and its end carries the
-    // voice settings after the closing quote.
+    // voice settings after the closing quote. Left out is Orca's echo of the
+    // keys pressed ("left alt"), which it speaks as it gets each key: before
+    // or after what the key brings, as busy as the machine is.
     QStringList spokenSince(qint64 mark) const
     {
         static const QRegularExpression start(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d+ - SPEECH OUTPUT: '"));
@@ -72,8 +74,14 @@ public:
                                             QRegularExpression::DotMatchesEverythingOption);
         const QString indent(18, QLatin1Char(' '));
         QStringList spoken;
+        bool keyEcho = false;
         const QStringList lines = logSince(mark).split(QLatin1Char('\n'));
         for (qsizetype i = 0; i < lines.size(); ++i) {
+            // Orca presents a key within the block in which it handles it.
+            if (lines[i].endsWith(QLatin1String(" - DEFAULT: Presenting keyboard event")))
+                keyEcho = true;
+            else if (lines[i].startsWith(QLatin1String("^^^^^ PROCESS")))
+                keyEcho = false;
             const QRegularExpressionMatch first = start.match(lines[i]);
             if (!first.hasMatch())
                 continue;
@@ -81,8 +89,9 @@ public:
             while (i + 1 < lines.size() && lines[i + 1].startsWith(indent))
                 entry += QLatin1Char('\n') + lines[++i].mid(indent.size());
             const QRegularExpressionMatch text = end.match(entry);
-            if (text.hasMatch())
+            if (text.hasMatch() && !keyEcho)
                 spoken.append(text.captured(1));
+            keyEcho = false;
         }
         return spoken;
     }

@@ -397,14 +397,18 @@ void TestRealScreenReader::everyStepIsHeard()
         qWarning() << "heard:" << spoken << "\nexpected at the end:" << expected;
     QVERIFY(found && isHeard());
 
-    // Once each, and the old step's speech cut off before the new one.
+    // Once each, and the old step's speech cut off by the key or the click
+    // before the new one has been said. Orca can get the key only after the
+    // program has moved the focus (Qt waits 100 ms for Orca to take a key,
+    // then handles it itself): on a busy machine the cut then comes after
+    // the focus is spoken, but before the step's last words.
     for (const QString& part : expected)
         QCOMPARE(std::count_if(spoken.begin(), spoken.end(), [&](const QString& s) { return sameSpeech(s, part); }),
                  1);
     const QString log = reader->logSince(mark);
-    const qsizetype firstHeard = log.indexOf("SPEECH OUTPUT: '" + expected.first().section('\n', 0, 0));
-    QVERIFY(firstHeard >= 0);
-    QVERIFY(log.lastIndexOf("DEFAULT: Interrupting presentation", firstHeard) >= 0);
+    const qsizetype lastHeard = log.indexOf("SPEECH OUTPUT: '" + expected.last().section('\n', 0, 0));
+    QVERIFY(lastHeard >= 0);
+    QVERIFY(log.lastIndexOf("DEFAULT: Interrupting presentation", lastHeard) >= 0);
 
     // The focus is where the key or the click put it.
     QCOMPARE(focusedControl(*program), focus);

@@ -20,10 +20,10 @@ std::unique_ptr<QApplication> openDisplay(int& argc, char** argv, const QString&
 
 // The status to end the process with once the event loop is over; on
 // Wayland the process ends with it at once instead, without taking the
-// application down. Qt 6.4's Wayland plug-in, stopping its two event threads,
-// can leave a read prepared by the one it stopped first that the other then
-// waits for forever: on a busy machine the window was gone and the process
-// left hanging.
+// application down: on a busy machine Qt 6.4's Wayland plug-in, stopping its
+// event threads as the application goes, was seen to wait forever for one
+// that waited in libwayland for a read no other thread would make. The
+// window was gone and the process left hanging.
 int endOnceClosed(int status);
 
 // Names the program to the desktop by the id that its desktop file carries:

@@ -32,5 +32,5 @@ int main(int argc, char** argv)
     window.Form_Load();
     platform::nameForDesktop(&window, QStringLiteral("io.github.beadora.Beadora"));
     window.show();
-    return app->exec();
+    return platform::endOnceClosed(app->exec());
 }

@@ -17,4 +17,9 @@ class Window;
 // press and click.
 bool announce(Window* window, const QString& heading, const QString& text);
 
+// Has the screen reader told where the focus is once the program reaches the
+// accessibility bus, if a window of it took the focus before. Call it once,
+// right after the application is created.
+void tellFocusWhenHeard();
+
 }  // namespace platform

@@ -91,7 +91,7 @@ void TestRealWindows::aboutComesBackWithTheKeyboard()
     Desktop desktop(Desktop::WindowManager::openbox);
     QVERIFY(desktop.isReady());
     RealProgram program(desktop);
-    QVERIFY(program.waitForWindow(60000));
+    QVERIFY(program.waitForWindow());
 
     program.key("alt+b");
     const QString about = otherWindow(desktop, program, AboutTitle);
@@ -102,8 +102,7 @@ void TestRealWindows::aboutComesBackWithTheKeyboard()
         desktop.run("xdotool", {"windowminimize", about});
         QVERIFY(program.waitFor([&](RealProgram&) { return isIconic(desktop, about); }));
     }
-    program.focusWindow();
-    QVERIFY(program.waitFor([&](RealProgram& p) { return desktop.activeWindow() == p.windowId(); }));
+    QVERIFY(program.focusWindow());
     if (!minimise)
         QVERIFY(program.waitFor([&](RealProgram& p) { return isAbove(desktop, p.windowId(), about); }));
 
@@ -132,7 +131,7 @@ void TestRealWindows::missingViewerMessageStaysInFrontWithoutBlocking()
     QProcessEnvironment env;
     env.insert("PATH", "/usr/bin:/bin");
     RealProgram program(desktop, env, copy);
-    QVERIFY(program.waitForWindow(60000));
+    QVERIFY(program.waitForWindow());
 
     program.key("alt+h");
     const QString message = otherWindow(desktop, program, Caption);

@@ -239,7 +239,7 @@ QSize aboutPicture(RealProgram& program)
 
 bool waitForWindowNamed(Desktop& desktop, const QString& title)
 {
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(Patience);
     while (desktop.windowsNamed(title).isEmpty()) {
         if (deadline.hasExpired())
             return false;
@@ -259,7 +259,7 @@ bool closeViewerAndWait(Desktop& desktop, const QString& title)
     if (pid.toLongLong() <= 0)
         return false;
     desktop.closeWindow(windows.first());
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(Patience);
     while (!deadline.hasExpired()) {
         // Ended, or ended and waiting to be reaped.
         QFile stat("/proc/" + pid + "/stat");
@@ -287,7 +287,7 @@ void closeViewer(Desktop& desktop, const QString& title)
 bool focus(Desktop& desktop, RealProgram& program, const QString& windowOrTitle)
 {
     QString window = windowOrTitle;
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(Patience);
     while (window == windowOrTitle && window != program.windowId()) {
         const QStringList found = desktop.search({"--onlyvisible", "--pid", QString::number(program.pid()), "--name",
                                                   "^" + QRegularExpression::escape(windowOrTitle) + "$"});
@@ -720,7 +720,7 @@ void TestFaults::viewerAloneWithStandardErrorClosed()
     QVERIFY(started.waitForStarted());
     QVERIFY2(waitForWindowNamed(desktop, "Beadora Help"), "the help viewer shows no window");
     QVERIFY2(closeViewerAndWait(desktop, "Beadora Help"), "the help viewer does not end when its window is closed");
-    QVERIFY(started.waitForFinished(10000));
+    QVERIFY(started.waitForFinished(Patience));
     QCOMPARE(started.exitCode(), 0);
 }
 
@@ -814,7 +814,7 @@ void TestFaults::viewerOpensOnlyItsHelpFile()
     QVERIFY(trace.waitForStarted());
     QVERIFY2(waitForWindowNamed(desktop, "Traced"), "the help viewer does not show the file");
     QVERIFY(closeViewerAndWait(desktop, "Traced"));
-    QVERIFY(trace.waitForFinished(10000));
+    QVERIFY(trace.waitForFinished(Patience));
 
     const QList<TracedPath> paths = tracedPaths(readTextFile(log));
     QVERIFY(paths.size() > 100);  // the libraries alone

@@ -6,7 +6,9 @@
 #include "companion.h"
 #include "filenames.h"
 #include "language.h"
+#include "luminous.h"
 #include "picturesurface.h"
+#include "place.h"
 #include "process.h"
 #include "settings.h"
 #include "zoom.h"
@@ -16,9 +18,12 @@
 #include <QContextMenuEvent>
 #include <QIcon>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTimer>
 
@@ -43,11 +48,11 @@ constexpr double WindowFontPoints = 11.25;
 constexpr double ControlFontPoints = 8.25;
 
 // The help in the language in use, beside the English VODURURE.HLP.
-QString helpFileName()
+QByteArray helpFileName()
 {
     const QString language = platform::languageInUse();
-    return language == platform::English ? QStringLiteral("VODURURE.HLP")
-                                         : QStringLiteral("VODURURE.%1.HLP").arg(language);
+    return language == platform::English ? QByteArrayLiteral("VODURURE.HLP")
+                                         : QStringLiteral("VODURURE.%1.HLP").arg(language).toLatin1();
 }
 
 template <class Control>
@@ -150,6 +155,9 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
         if (Moved == prayers::False)
             announceStep(Decade);
     });
+    speech = new platform::Speech(this);
+    hasVoiceFor = [this](const QLocale& language) { return speech->hasVoiceFor(language); };
+    connect(speech, &platform::Speech::finished, this, &Beadora::prayerRead);
 }
 
 Beadora::~Beadora()
@@ -174,17 +182,23 @@ void Beadora::showCaptions()
 void Beadora::Form_Load()
 {
     Timer1->start();
-    for (const std::string& set : mysterySetNames())
+    withLight = practice.light;
+    for (const std::string& set : prayers::listedSetNames(withLight))
         platform::appendListEntry(cmbMystery, set);
     buildCrlf();
     fillPrayerText();
     fillMysteryText();
+    fillLuminousText();
     DravOdurure();
     // Raises cmbMystery_Click, which finds decade 0 and leaves the label empty.
-    platform::setSelectedPosition(cmbMystery, static_cast<int16_t>(whichmystery - 1));
+    platform::setSelectedPosition(cmbMystery, prayers::positionOfSet(whichmystery, withLight));
     Decade = 0;
     PrayerStep = 1;
     PlacePointer();
+    goOnWhereStopped();
+    // Once the window is up: the speech engine takes a second to start.
+    if (practice.aloud)
+        QTimer::singleShot(0, this, [this] { readAloud(-1); });
 }
 
 void Beadora::LoadPrayer()
@@ -226,7 +240,10 @@ void Beadora::describePlace()
 
 void Beadora::InitVars()
 {
-    Calendar::InitVars(whichmystery);
+    if (withLight)
+        Calendar::InitVarsWithLight(whichmystery);
+    else
+        Calendar::InitVars(whichmystery);
 }
 
 void Beadora::DravOdurure()
@@ -244,6 +261,8 @@ void Beadora::btnNext_Click()
     PlacePointer();
     // On the screen the pointer's jump shows it; a listener is told.
     announceStep(decadeBefore, beginsAgain ? tr("The devotion begins again.") : QString());
+    keepPlace();
+    readAloud(decadeBefore);
 }
 
 void Beadora::btnPrevious_Click()
@@ -253,15 +272,22 @@ void Beadora::btnPrevious_Click()
     LiftPointer();
     PlacePointer();
     announceStep(decadeBefore);
+    keepPlace();
+    readAloud(decadeBefore);
 }
 
 void Beadora::announceStep(int16_t decadeBefore, const QString& before)
 {
+    const QString where = Pic->accessibleDescription();
+    platform::announce(this, before.isEmpty() ? where : before + QLatin1Char(' ') + where, stepText(decadeBefore));
+}
+
+QString Beadora::stepText(int16_t decadeBefore) const
+{
     QString text = txtPray->text();
     if (Decade != decadeBefore && !txtMystery->text().isEmpty())
         text += QStringLiteral("\n\n") + txtMystery->text();
-    const QString where = Pic->accessibleDescription();
-    platform::announce(this, before.isEmpty() ? where : before + QLatin1Char(' ') + where, text);
+    return text;
 }
 
 void Beadora::cmbMystery_Click()
@@ -272,15 +298,15 @@ void Beadora::cmbMystery_Click()
     // focus comes back to the list.
     platform::announce(this, cmbMystery->choiceFromOpenList() ? QString() : cmbMystery->currentText(),
                        txtMystery->text());
+    keepPlace();
 }
 
 void Beadora::btnHelp_Click()
 {
-    // Only the viewer beside the program: another "winhelp" on the PATH may
-    // be any program at all.
-    const QByteArray viewer = platform::programFile("winhelp");
-    const QString problem =
-        helpViewer->showOrStart(viewer, {platform::programFile(helpFileName().toLatin1().constData())});
+    // Only the program's own viewer: another "winhelp" on the PATH may be
+    // any program at all.
+    const QByteArray viewer = platform::programHelper("winhelp");
+    const QString problem = helpViewer->showOrStart(viewer, {platform::programFile(helpFileName().constData())});
     if (!problem.isEmpty())
         platform::showMessage(this, windowTitle(),
                               tr("The help viewer \"winhelp\" could not be started: %1 %2.")
@@ -344,8 +370,9 @@ void Beadora::showLanguage()
     buildCrlf();
     fillPrayerText();
     fillMysteryText();
+    fillLuminousText();
     // The list keeps its selection, and no choice is made.
-    const auto& sets = mysterySetNames();
+    const auto sets = prayers::listedSetNames(withLight);
     for (int position = 0; position < cmbMystery->count() && position < int(sets.size()); ++position)
         cmbMystery->setItemText(position, platform::toText(sets[size_t(position)]));
     // As the refresh shows them, without a step or the pointer moving.
@@ -379,6 +406,7 @@ void Beadora::showChoices(const QPoint& onScreen)
         // Each choice is a group of entries of its own, in this order.
         addLanguageChoice();
         addZoomChoice();
+        addPracticeChoices();
     }
     choices->popup(onScreen);
 }
@@ -486,4 +514,189 @@ void Beadora::chooseLanguage(const QString& code)
 {
     platform::useLanguage(code);
     settings::rememberLanguage(code);
+}
+
+// The ways of praying. Each is off until chosen in the menu, and off the
+// program is as it always was.
+
+void Beadora::addPracticeChoices()
+{
+    choices->addSeparator();
+    lightChoice = choices->addAction({}, this, [this](bool on) { chooseLight(on); });
+    goingOnChoice = choices->addAction({}, this, [this](bool on) { chooseGoingOn(on); });
+    aloudChoice = choices->addAction({}, this, [this](bool on) { chooseAloud(on); });
+    for (QAction* choice : {lightChoice, goingOnChoice, aloudChoice})
+        choice->setCheckable(true);
+    connect(choices, &QMenu::aboutToShow, this, &Beadora::showPracticeChoices);
+}
+
+void Beadora::showPracticeChoices()
+{
+    lightChoice->setText(tr("The &Mysteries of Light"));
+    lightChoice->setChecked(practice.light);
+    goingOnChoice->setText(tr("&Go on where I stopped"));
+    goingOnChoice->setChecked(practice.goOn);
+    const QString whyNot = whyNotAloud();
+    aloudChoice->setText(whyNot.isEmpty() ? tr("Pray &aloud") : tr("Pray aloud: %1").arg(whyNot));
+    aloudChoice->setEnabled(whyNot.isEmpty());
+    aloudChoice->setChecked(practice.aloud);
+}
+
+QString Beadora::whyNotAloud()
+{
+    if (screenReaderRunning())
+        return tr("left to the screen reader");
+    // The engine is asked only once praying aloud has been chosen: it takes
+    // a second to start.
+    if (voicesAsked && !hasVoiceFor(platform::localeOf(platform::languageInUse()))) {
+        for (const platform::Language& language : platform::Languages)
+            if (platform::languageInUse() == QLatin1String(language.code))
+                return tr("no voice for %1 is installed").arg(QString::fromUtf8(language.ownName).remove('&'));
+    }
+    return {};
+}
+
+void Beadora::chooseLight(bool on)
+{
+    practice.light = on;
+    settings::rememberChoice(settings::LightKey, on);
+    listSets();
+}
+
+void Beadora::listSets()
+{
+    withLight = practice.light;
+    int16_t set = whichmystery;
+    // Without the Mysteries of Light, the set of the day by the three sets'
+    // calendar in place of the Luminous set; the calendar of this start stays.
+    if (!withLight && set == prayers::Luminous) {
+        calendar::Calendar today;
+        today.clock = clock;
+        today.InitVars(set);
+    }
+    cmbMystery->clear();
+    for (const std::string& name : prayers::listedSetNames(withLight))
+        platform::appendListEntry(cmbMystery, name);
+    platform::setSelectedPosition(cmbMystery, prayers::positionOfSet(set, withLight));
+}
+
+void Beadora::chooseGoingOn(bool on)
+{
+    practice.goOn = on;
+    settings::rememberChoice(settings::GoOnKey, on);
+    keeping = on;
+    // Nothing of a place stays behind the choice: kept from now on, or gone.
+    if (on)
+        keepPlace();
+    else
+        settings::forgetPlace();
+}
+
+void Beadora::goOnWhereStopped()
+{
+    if (!practice.goOn)
+        return;
+    if (practice.placeKept) {
+        std::string problem;
+        const std::optional<Place> place =
+            readPlace(practice.step.toStdString(), practice.set.toStdString(), practice.day.toStdString(),
+                      withLight ? prayers::Luminous : static_cast<int16_t>(3), problem);
+        if (!place)
+            qWarning("The settings file %s keeps a place that cannot be gone on from: %s; the devotion starts at the "
+                     "first prayer.",
+                     qPrintable(settings::path()), problem.c_str());
+        // A place of another day is left for the day's set at the first prayer.
+        else if (place->day == DayOfClock())
+            goTo(*place);
+    }
+    keeping = true;
+}
+
+void Beadora::goTo(const Place& place)
+{
+    platform::setSelectedPosition(cmbMystery, prayers::positionOfSet(place.set, withLight));
+    // The walk that Next takes, so that the drawing is what those steps leave.
+    // Like Next it counts as a move: the hint is for the first prayer alone.
+    while (PrayerStep != place.step) {
+        stepForward();
+        LiftPointer();
+        PlacePointer();
+    }
+}
+
+void Beadora::keepPlace()
+{
+    if (keeping)
+        settings::keepPlace(PrayerStep, whichmystery, QString::fromStdString(DayOfClock()));
+}
+
+void Beadora::chooseAloud(bool on)
+{
+    practice.aloud = on;
+    settings::rememberChoice(settings::AloudKey, on);
+    aloudPaused = false;
+    if (on) {
+        readAloud(-1);
+    } else {
+        readingAloud = false;
+        speech->stop();
+    }
+}
+
+void Beadora::readAloud(int16_t decadeBefore)
+{
+    readingAloud = false;
+    if (!practice.aloud || screenReaderRunning()) {
+        speech->stop();
+        return;
+    }
+    const QLocale language = platform::localeOf(platform::languageInUse());
+    voicesAsked = true;
+    if (!hasVoiceFor(language))
+        return;
+    readingAloud = true;
+    // A step taken while paused goes on.
+    aloudPaused = false;
+    // The scripture references are for reading, not for hearing.
+    static const QRegularExpression references(QStringLiteral(" \\([^()]*\\)$"),
+                                               QRegularExpression::MultilineOption);
+    speech->say(stepText(decadeBefore).remove(references), language);
+}
+
+void Beadora::prayerRead()
+{
+    if (readingAloud && !aloudPaused && PrayerStep != prayers::ClosingStep)
+        btnNext_Click();
+}
+
+void Beadora::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    const int key = event->key();
+    const bool control = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
+                         || key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_Menu
+                         || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape;
+    if (!readingAloud || !plain || control) {
+        platform::Window::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (key != Qt::Key_Space) {
+        btnNext_Click();
+    } else if (aloudPaused) {
+        readAloud(-1);
+    } else {
+        aloudPaused = true;
+        speech->stop();
+    }
+}
+
+void Beadora::mousePressEvent(QMouseEvent* event)
+{
+    if (readingAloud && event->button() == Qt::LeftButton) {
+        event->accept();
+        btnNext_Click();
+        return;
+    }
+    platform::Window::mousePressEvent(event);
 }

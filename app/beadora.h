@@ -10,14 +10,20 @@
 #include "calendar.h"
 #include "devotion.h"
 #include "platform.h"
+#include "settings.h"
+#include "speech.h"
 #include "window.h"
 
 #include <QPointer>
+
+#include <functional>
 
 class PictureSurface;
 namespace platform {
 class CompanionProgram;
 }
+struct Place;
+class QAction;
 class QMenu;
 class QTimer;
 
@@ -67,6 +73,13 @@ public:
     // In English, as the source of its translations.
     static const char* const IdleHint;
 
+    // The ways of praying chosen in the menu, as remembered; main reads them
+    // before Form_Load, and all are off until then.
+    settings::Practice practice;
+    // What praying aloud asks of the desktop; a test may answer in its place.
+    std::function<bool()> screenReaderRunning = platform::screenReaderRunning;
+    std::function<bool(const QLocale&)> hasVoiceFor;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Another language put in use: every text in it, the step, the set and
@@ -76,6 +89,10 @@ protected:
     bool event(QEvent* event) override;
     // The menu of the program's choices, for a right-click and for the Menu key.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // While praying aloud: a key or a click that no control takes, the next
+    // step at once; Space, a pause and going on.
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void btnNext_Click();
@@ -89,6 +106,8 @@ private:
     // prayer, and the mystery when the step entered another decade; `before`
     // goes ahead of the position.
     void announceStep(int16_t decadeBefore, const QString& before = {});
+    // The prayer shown, with the mystery where the step entered another decade.
+    QString stepText(int16_t decadeBefore) const;
     // The captions, the window's title and the chaplet's name, in the
     // language in use.
     void showCaptions();
@@ -116,6 +135,40 @@ private:
     // The menu's entries for the zoom: a step larger, a step smaller, 100 %,
     // and the zoom shown, with whether the screen has lowered it.
     void addZoomChoice();
+
+    // The ways of praying: the Mysteries of Light, going on where one
+    // stopped, praying aloud.
+    void addPracticeChoices();
+    void showPracticeChoices();
+    void chooseLight(bool on);
+    void chooseGoingOn(bool on);
+    void chooseAloud(bool on);
+    // The sets in the list for the choice of the Mysteries of Light, the set
+    // chosen kept where the list still holds it.
+    void listSets();
+    // At start-up, back to the place kept on the same day.
+    void goOnWhereStopped();
+    void goTo(const Place& place);
+    // Keeps the place after a change of step or set, while going on is chosen.
+    void keepPlace();
+    // Reads the prayer shown aloud, and the mystery too where the step
+    // entered another decade (a decadeBefore of -1 reads the mystery shown);
+    // not while paused, nor with a screen reader, which reads them itself.
+    void readAloud(int16_t decadeBefore);
+    // A prayer read to its end: the next step, by itself, up to the closing
+    // prayer.
+    void prayerRead();
+    QString whyNotAloud();
+    QAction* lightChoice = nullptr;
+    QAction* goingOnChoice = nullptr;
+    QAction* aloudChoice = nullptr;
+    bool keeping = false;
+    platform::Speech* speech = nullptr;
+    // Praying aloud took the last step's prayer: keys and clicks step.
+    bool readingAloud = false;
+    // Whether a voice reads the language has been asked of the engine.
+    bool voicesAsked = false;
+    bool aloudPaused = false;
 
     QPointer<About> about;
     // The help viewer, one at a time, which ends with the program.

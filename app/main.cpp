@@ -3,6 +3,7 @@
 #include "beadora.h"
 #include "commandline.h"
 #include "display.h"
+#include "process.h"
 #include "language.h"
 #include "process.h"
 #include "settings.h"
@@ -28,9 +29,10 @@ int main(int argc, char** argv)
     platform::useLanguage(settings::startLanguage(commandLine.language));
 
     Beadora window;
+    window.practice = settings::rememberedPractice();
     window.Form_Load();
     window.chooseZoom(settings::rememberedZoom());
     platform::nameForDesktop(&window, QStringLiteral("io.github.beadora.Beadora"));
     window.show();
-    return app->exec();
+    return platform::endOnceClosed(app->exec());
 }

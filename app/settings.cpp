@@ -12,6 +12,9 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include <optional>
+#include <utility>
+
 namespace settings {
 
 namespace {
@@ -29,6 +32,63 @@ QString problemWith(const QString& file)
     return probe.problem();
 }
 
+// Whether a file that cannot be used is still to be told of: each reader
+// finds the same problem, which one line says.
+bool untold(const QString& problem)
+{
+    static QString told;
+    const QString now = path() + QLatin1Char(' ') + problem;
+    return std::exchange(told, now) != now;
+}
+
+// The values the file holds under these keys, those it lacks left out;
+// nothing, with `problem` saying why, when the file cannot be used. No file
+// is the usual case: nothing chosen yet.
+std::optional<QVariantMap> read(const QStringList& keys, QString& problem)
+{
+    const QString file = path();
+    if (!QFileInfo::exists(file))
+        return QVariantMap();
+    if (problem = problemWith(file); !problem.isEmpty())
+        return std::nullopt;
+    const QSettings settings(file, QSettings::IniFormat);
+    QVariantMap values;
+    for (const QString& key : keys)
+        if (settings.contains(key))
+            values.insert(key, settings.value(key));
+    if (settings.status() != QSettings::NoError) {
+        problem = settings.status() == QSettings::FormatError ? QStringLiteral("is corrupt")
+                                                              : QStringLiteral("cannot be read");
+        return std::nullopt;
+    }
+    return values;
+}
+
+// Writes the values into the file, and removes the keys whose value is
+// invalid; returns why the file cannot be written, or nothing.
+QString write(const QVariantMap& values)
+{
+    const QString file = path();
+    if (QFileInfo::exists(file)) {
+        if (const QString problem = problemWith(file); !problem.isEmpty())
+            return problem;
+        // A corrupt file is replaced: QSettings would keep its rubbish as keys.
+        const QSettings old(file, QSettings::IniFormat);
+        old.value(LanguageKey);
+        if (old.status() == QSettings::FormatError)
+            QFile::remove(file);
+    }
+    QSettings settings(file, QSettings::IniFormat);
+    for (auto value = values.begin(); value != values.end(); ++value) {
+        if (value->isValid())
+            settings.setValue(value.key(), *value);
+        else
+            settings.remove(value.key());
+    }
+    settings.sync();
+    return settings.status() == QSettings::NoError ? QString() : QStringLiteral("cannot be written");
+}
+
 }  // namespace
 
 QString path()
@@ -37,67 +97,17 @@ QString path()
         + QStringLiteral("/beadora/beadora.conf");
 }
 
-namespace {
-
-// The value kept under the key, or an invalid one when there is none or the
-// file cannot be used, which one line on standard error says, ending with
-// how the program starts instead.
-QVariant remembered(const QString& key, const char* instead)
-{
-    const QString file = path();
-    // Nothing chosen yet: the usual case, and nothing to say.
-    if (!QFileInfo::exists(file))
-        return {};
-    // Said once for a file, however many settings are read from it.
-    static QString toldOf;
-    const auto tell = [&](const QString& problem) {
-        if (toldOf != file + problem)
-            qWarning("The settings file %s %s; the program starts %s.", qPrintable(file), qPrintable(problem), instead);
-        toldOf = file + problem;
-    };
-    if (const QString problem = problemWith(file); !problem.isEmpty()) {
-        tell(problem);
-        return {};
-    }
-    const QSettings settings(file, QSettings::IniFormat);
-    const QVariant value = settings.value(key);
-    if (settings.status() != QSettings::NoError) {
-        tell(QString::fromLatin1(settings.status() == QSettings::FormatError ? "is corrupt" : "cannot be read"));
-        return {};
-    }
-    return value;
-}
-
-// Keeps the value under the key for the next start; where it cannot, one
-// line on standard error says why.
-void remember(const QString& key, const QVariant& value, const char* choice)
-{
-    const QString file = path();
-    if (QFileInfo::exists(file)) {
-        if (const QString problem = problemWith(file); !problem.isEmpty()) {
-            qWarning("The choice of %s could not be remembered: the settings file %s %s.", choice, qPrintable(file),
-                     qPrintable(problem));
-            return;
-        }
-        // A corrupt file is replaced: QSettings would keep its rubbish as keys.
-        const QSettings old(file, QSettings::IniFormat);
-        old.value(key);
-        if (old.status() == QSettings::FormatError)
-            QFile::remove(file);
-    }
-    QSettings settings(file, QSettings::IniFormat);
-    settings.setValue(key, value);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        qWarning("The choice of %s could not be remembered: the settings file %s cannot be written.", choice,
-                 qPrintable(file));
-}
-
-}  // namespace
-
 QString rememberedLanguage()
 {
-    const QString code = remembered(LanguageKey, "in the desktop's language").toString();
+    QString problem;
+    const std::optional<QVariantMap> values = read({LanguageKey}, problem);
+    if (!values) {
+        if (untold(problem))
+            qWarning("The settings file %s %s; the program starts in the desktop's language.", qPrintable(path()),
+                     qPrintable(problem));
+        return {};
+    }
+    const QString code = values->value(LanguageKey).toString();
     if (!code.isEmpty() && !platform::isOffered(code)) {
         qWarning("The settings file %s names the language \"%s\", which the program does not offer; it starts in "
                  "the desktop's language.",
@@ -109,12 +119,60 @@ QString rememberedLanguage()
 
 void rememberLanguage(const QString& code)
 {
-    remember(LanguageKey, code, "language");
+    if (const QString problem = write({{LanguageKey, code}}); !problem.isEmpty())
+        qWarning("The choice of language could not be remembered: the settings file %s %s.", qPrintable(path()),
+                 qPrintable(problem));
+}
+
+Practice rememberedPractice()
+{
+    QString problem;
+    const std::optional<QVariantMap> values = read({LightKey, GoOnKey, AloudKey, StepKey, SetKey, DayKey}, problem);
+    if (!values) {
+        if (untold(problem))
+            qWarning("The settings file %s %s; the ways of praying chosen in the menu are off.", qPrintable(path()),
+                     qPrintable(problem));
+        return {};
+    }
+    const auto on = [&](const QString& key) { return values->value(key).toString() == QLatin1String("true"); };
+    Practice practice{on(LightKey), on(GoOnKey), on(AloudKey), {}, {}, {}, false};
+    practice.placeKept = values->contains(StepKey) || values->contains(SetKey) || values->contains(DayKey);
+    practice.step = values->value(StepKey).toString();
+    practice.set = values->value(SetKey).toString();
+    practice.day = values->value(DayKey).toString();
+    return practice;
+}
+
+void rememberChoice(const QString& key, bool on)
+{
+    if (const QString problem = write({{key, on}}); !problem.isEmpty())
+        qWarning("The choice could not be remembered: the settings file %s %s.", qPrintable(path()),
+                 qPrintable(problem));
+}
+
+void keepPlace(int16_t step, int16_t set, const QString& day)
+{
+    if (const QString problem = write({{StepKey, step}, {SetKey, set}, {DayKey, day}}); !problem.isEmpty())
+        qWarning("The place could not be kept: the settings file %s %s.", qPrintable(path()), qPrintable(problem));
+}
+
+void forgetPlace()
+{
+    if (const QString problem = write({{StepKey, {}}, {SetKey, {}}, {DayKey, {}}}); !problem.isEmpty())
+        qWarning("The place kept could not be forgotten: the settings file %s %s.", qPrintable(path()),
+                 qPrintable(problem));
 }
 
 int rememberedZoom()
 {
-    const QVariant zoom = remembered(ZoomKey, "at 100 %");
+    QString problem;
+    const std::optional<QVariantMap> values = read({ZoomKey}, problem);
+    if (!values) {
+        if (untold(problem))
+            qWarning("The settings file %s %s; the program starts at 100 %%.", qPrintable(path()), qPrintable(problem));
+        return 100;
+    }
+    const QVariant zoom = values->value(ZoomKey);
     bool number = false;
     const int percent = zoom.toInt(&number);
     if (zoom.isValid() && (!number || percent != platform::zoomStep(percent))) {
@@ -127,7 +185,9 @@ int rememberedZoom()
 
 void rememberZoom(int percent)
 {
-    remember(ZoomKey, percent, "zoom");
+    if (const QString problem = write({{ZoomKey, percent}}); !problem.isEmpty())
+        qWarning("The zoom could not be remembered: the settings file %s %s.", qPrintable(path()),
+                 qPrintable(problem));
 }
 
 QString startLanguage(const QString& asked)

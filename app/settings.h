@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace settings {
 
 QString path();
@@ -22,6 +24,28 @@ void rememberLanguage(const QString& code);
 int rememberedZoom();
 // Remembers the zoom for the next start.
 void rememberZoom(int percent);
+// The ways of praying chosen in the menu, each off until chosen, and the
+// place kept for going on where one stopped, as the file writes it.
+inline const QString LightKey = QStringLiteral("mysteriesOfLight");
+inline const QString GoOnKey = QStringLiteral("goOnWhereStopped");
+inline const QString AloudKey = QStringLiteral("prayAloud");
+inline const QString StepKey = QStringLiteral("place/step");
+inline const QString SetKey = QStringLiteral("place/set");
+inline const QString DayKey = QStringLiteral("place/day");
+
+struct Practice {
+    bool light = false;
+    bool goOn = false;
+    bool aloud = false;
+    QString step, set, day;
+    // Any of the three is there, so that a place cut short is read as one.
+    bool placeKept = false;
+};
+// All off and no place when the file cannot be used.
+Practice rememberedPractice();
+void rememberChoice(const QString& key, bool on);
+void keepPlace(int16_t step, int16_t set, const QString& day);
+void forgetPlace();
 
 // The language a run starts in: the one the command line asks for, else the
 // one remembered, else the desktop's.

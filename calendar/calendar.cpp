@@ -254,4 +254,29 @@ void Calendar::InitVars(int16_t& whichmystery)
         whichmystery = 1;
 }
 
+void Calendar::InitVarsWithLight(int16_t& whichmystery)
+{
+    InitVars(whichmystery);
+    const std::string today = Dow(jToday).substr(0, 3);
+    if (today == "Mon" || today == "Sat")
+        whichmystery = 1;
+    else if (today == "Tue" || today == "Fri")
+        whichmystery = 2;
+    else if (today == "Wed")
+        whichmystery = 3;
+    else if (today == "Thu")
+        whichmystery = 4;
+}
+
+std::string Calendar::DayOfClock() const
+{
+    const LocalDateTime now = clock();
+    // Rjust would write -1 or 113 as a month that exists.
+    if (now.year < FirstYear || now.year > LastYear || now.month < 1 || now.month > 12 || now.day < 1
+        || now.day > 31)
+        return {};
+    const std::string day = Rjust(now.month, 2) + "-" + Rjust(now.day, 2) + "-" + Rjust(now.year, 4);
+    return std::isnan(Jdate(day)) ? std::string() : day;
+}
+
 }  // namespace calendar

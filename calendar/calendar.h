@@ -79,6 +79,16 @@ public:
     // whose year lies outside FirstYear to LastYear gives all four Julian days
     // NaN and the set 1.
     void InitVars(int16_t& whichmystery);
+    // InitVars for the four sets, with the Mysteries of Light (4, Luminous):
+    // Monday and Saturday Joyful, Tuesday and Friday Sorrowful, Wednesday
+    // Glorious, Thursday Luminous. A Sunday keeps the set of InitVars' season
+    // rule, and so does a clock reading that InitVars finds no day in.
+    void InitVarsWithLight(int16_t& whichmystery);
+
+    // The date text of the local day that clock() reads now; empty for a
+    // reading that is no date or whose year lies outside FirstYear to
+    // LastYear.
+    std::string DayOfClock() const;
 
 protected:
     std::array<std::string, 8> DayName;

@@ -8,9 +8,11 @@ files named fault-*), so that each fuzz pass starts from them.
 Usage: make_corpus.py [output directory]   (default: corpus/ beside this script)
 """
 
+import base64
 import os
 import struct
 import sys
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.join(HERE, "..", "resources")
@@ -66,6 +68,15 @@ def pictures():
     yield "fault-claims-huge-size.bmp", bitmap(1000000, 1000000, 24, 0, b"", bytes(16))
 
 
+def png(width, height):
+    """A black PNG of one bit a pixel: a few KiB that decode to width x height x 4 bytes."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = bytes(1 + (width + 7) // 8) * height
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 1, 0, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
 def help_files():
     with open(os.path.join(RESOURCES, "VODURURE.HLP"), "rb") as f:
         yield "VODURURE.HLP", f.read()
@@ -75,10 +86,46 @@ def help_files():
     yield "nested.html", b"<html><body>" + b"<ul><li>" * 300 + b"deep" + b"</li></ul>" * 300 + b"</body></html>"
     yield "entities.html", b"<p>&amp;&lt;&#x10FFFF;&#0;&#99999999;&nbsp;&bogus;</p><img src=\"/dev/zero\"><a href=\"x\">link</a>"
     yield "not-utf8", bytes(range(256))
+    yield "tables.html", (b"<table border=1><thead><tr><th colspan=2>a<tbody><tr><td rowspan=2>b<td>c<tr><td>d"
+                          b"<table><tr><td>e</table></table><td>f<tr><td>g")
+    yield "two-directions.txt", "grace \u05d7\u05e1\u05d3 \u0639\u0631\u0628 ".encode() * 200
     # The faults: 64 KiB of lists nested 8000 deep, which Qt's reader took
     # 9 s over, and end tags that close nothing, which nest as deep.
     yield "fault-nested-lists.html", b"<html><body>" + b"<ul><li>" * 8000
     yield "fault-end-tags-closing-nothing.html", b"<html>" + b"<b></i>" * 9000
+    # What the HTML names: a FIFO (the fuzz target makes this one), devices,
+    # /proc, files outside the help file's directory, Qt's resources,
+    # pictures of 5600 x 5600 as data: addresses (which decoded to 125 MB
+    # each), style sheets and backgrounds.
+    named = [b"/tmp/beadora-fuzz-fifo", b"file:///tmp/beadora-fuzz-fifo", b"/dev/zero", b"file:///proc/self/pagemap", b"/proc/self/environ", b"/etc/hostname",
+             b"../prog/me1.bmp", b"me1.bmp", b"qrc:/qt-project.org/styles/commonstyle/images/file-16.png"]
+    yield "fault-pictures-named.html", b"<html><body>" + b"".join(b'<img src="%s">' % n for n in named) + b"<p>text</p>"
+    yield "fault-style-sheets-named.html", (b"<html><head>" + b"".join(b'<link rel="stylesheet" type="text/css" href="%s"/>' % n for n in named)
+                                            + b'</head><body background="/tmp/beadora-fuzz-fifo"><p style="background-image: url(/dev/zero)">text</p>'
+                                            + b'<style>@import url("/dev/zero"); @import "/tmp/beadora-fuzz-fifo";</style>')
+    picture = b'<img src="data:image/png;base64,' + base64.b64encode(png(5600, 5600)) + b'">'
+    yield "fault-data-pictures.html", b"<html><body>" + picture * 5 + b"<p>text</p>"
+    # Layouts that took Qt seconds or ran out of bounds: tables nested 24
+    # deep, list items holding paragraphs (each nested in the one before),
+    # a table of empty rows and one long row (rows x columns cells), cells
+    # spanning 20000 columns, 8000 list items, margins taller than Qt lays
+    # out, a long word in a large font, a letter with 32000 marks, a style
+    # sheet of sibling rules, 2000 font sizes, floating pictures.
+    yield "fault-tables-24-deep.html", b"<html><body>" + b"<table><tr><td>" * 24 + b"word " * 2000
+    yield "fault-items-holding-paragraphs.html", b"<ul>" + b"<li><p>x" * 8000
+    yield "fault-table-of-empty-rows.html", b"<table>" + b"<tr>" * 4000 + b"<td>" * 4000
+    yield "fault-cells-spanning-columns.html", b"<table>" + b"<tr><td colspan=20000>x" * 100
+    yield "fault-list-items.html", b"<ol>" + b"<li>x</li>" * 3000
+    yield "fault-tall-margins.html", b"<p style='margin: 100000px'>x</p>" * 200
+    yield "fault-long-word-large-font.html", b"<p style='font-size: 200px'>" + b"W" * 30000
+    yield "fault-letter-with-marks.txt", "a".encode() + "\u0301".encode() * 16000
+    yield "fault-style-sheet-sibling-rules.html", b"<style>" + b"p~p~p~p{color:red}" * 500 + b"</style>" + b"<p>x" * 1000
+    yield "fault-font-sizes.html", b"".join(b"<span style='font-size:%dpx'>x</span>" % (i + 1) for i in range(800))
+    yield "fault-floating-pictures.html", b'<img align=left width=100000 height=100000>y ' * 600
+    # Found by the fuzz target: a tag without a name, whose node Qt gives to
+    # the next element and so counts that element twice among the row
+    # group's rows.
+    yield "fault-nameless-tag-counted-twice.html", b"<tr><tbody><><tr><td"
 
 
 def date_texts():

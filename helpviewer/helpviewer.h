@@ -7,26 +7,67 @@
 #include <QString>
 #include <QTextBrowser>
 
+class QTextFrame;
+
 class HelpViewer : public QTextBrowser {
     Q_OBJECT
 public:
     HelpViewer();
 
     // A help file larger than this is refused unread. The program's own is
-    // 6 KiB; Qt lays out 64 KiB of the costliest HTML (a table of one-letter
-    // cells) in about 100 ms, 4 MiB in seconds.
-    static constexpr qint64 MaxFileSize = 64 * 1024;
-    // HTML whose elements nest deeper than this is refused unshown: Qt's
-    // rich-text reader takes time that grows with the square of the depth
-    // (64 KiB of nested lists, 4000 levels, take it 9 s). The program's own
-    // help nests 4 levels.
+    // 6 KiB; within the bounds below, the costliest 32 KiB take Qt about
+    // 60 ms to read and lay out, where 64 KiB of plain text in many scripts
+    // took it 200 ms.
+    static constexpr qint64 MaxFileSize = 32 * 1024;
+
+    // What a help file's HTML may ask of Qt, each bound chosen from what
+    // the costliest such file takes Qt to read and lay out (see
+    // bench/outside_inputs.cpp); the program's own help uses a small part
+    // of each.
+    //
+    // Elements nested deeper than this, as Qt's reader nests them: it takes
+    // time that grows with the square of the depth (5 in the program's
+    // help).
     static constexpr int MaxNesting = 64;
+    // Paragraphs, or lines of plain text: each costs Qt a layout of its own
+    // (141).
+    static constexpr int MaxParagraphs = 10000;
+    // Rows x columns of all tables: Qt makes a cell of each, then lays each
+    // out several times over to find the columns' widths (113). Counted
+    // before Qt reads the HTML, so that it builds no huge table, and then
+    // in what it built.
+    static constexpr int MaxTableCells = 1000;
+    // Paragraphs in table cells, a cell being at least one (113).
+    static constexpr int MaxTableParagraphs = 1000;
+    // Tables within tables: each level lays out what it holds twice over
+    // again (1).
+    static constexpr int MaxTableDepth = 2;
+    // List items: Qt's reader takes time with the square of their number (8).
+    static constexpr int MaxListItems = 1000;
+    // Pictures: the viewer shows none, but Qt's reader makes a frame of each
+    // that floats, at a cost that grows with their number (0).
+    static constexpr int MaxPictures = 64;
+    // Fonts of different family, size or style: each costs Qt a font of its
+    // own to load (4).
+    static constexpr int MaxFonts = 64;
+    // The code units of one character with its combining marks: Qt shapes
+    // such a cluster in time that grows with the square of its length (1).
+    static constexpr int MaxCluster = 32;
+    // Scripts (Latin, Greek, Hebrew, ...): for each, Qt looks for fonts
+    // that have it, the first time it lays the text out (1).
+    static constexpr int MaxScripts = 8;
+    // How tall the text may get in the narrowest window, every line break
+    // taken: Qt cannot lay out more than 8388607 pixels, and stops
+    // responding beyond.
+    static constexpr qreal MaxHeight = 4000000;
 
     // Shows the file (HTML or plain text), titled by its HTML title or else by
     // its name. A file that cannot be read, is no regular file, is larger
-    // than MaxFileSize or nests deeper than MaxNesting leaves a message in
-    // the window instead, saying why, and the result is false. Reading it
-    // never blocks.
+    // than MaxFileSize or asks more of Qt than the bounds above leaves a
+    // message in the window instead, saying why, and the result is false.
+    // Reading it never blocks, and no file, device or address that the HTML
+    // names is opened: pictures and style sheets are not shown, links lead
+    // nowhere.
     bool showFile(const QString& path);
     // Says in the window that no help file was named.
     void showNoFile();
@@ -46,3 +87,7 @@ private:
     bool showContents(const QByteArray& contents, const QString& name);
     void showMessage(const QString& message);
 };
+
+// Rows x columns of the tables in this frame and in the frames it holds, as
+// Qt built them.
+qint64 tableCells(const QTextFrame* frame);

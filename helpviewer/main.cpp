@@ -45,5 +45,5 @@ int main(int argc, char* argv[])
     viewer.raise();
     viewer.activateWindow();
     const int status = app->exec();
-    return shown ? status : 1;
+    return platform::endOnceClosed(shown ? status : 1);
 }

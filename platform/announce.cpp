@@ -9,6 +9,7 @@
 #include <QAccessibleObject>
 #include <QApplication>
 #include <QPointer>
+#include <QWidget>
 
 #include <utility>
 
@@ -245,11 +246,43 @@ private:
     bool due = false;
 };
 
+// Qt tells the screen reader that a window is active, and where the focus
+// is, only as that happens; until Qt has registered the program on the
+// accessibility bus it tells nothing. A window that took the focus first (on
+// a busy machine the bus answers after the window manager or the window
+// itself has given it the focus) stayed unheard: the screen reader went on
+// reading the window the user had left.
+class FocusTeller : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        // Qt calls this before it registers the program, so the focus is
+        // told when the event loop next comes round. Before any window is
+        // active there is no focus to tell, and Qt tells it itself later.
+        if (active)
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    if (QWidget* focus = QApplication::focusWidget()) {
+                        QAccessibleEvent focused(focus, QAccessible::Focus);
+                        QAccessible::updateAccessibility(&focused);
+                    }
+                },
+                Qt::QueuedConnection);
+    }
+};
+
 }  // namespace
 
 void whenOpenedToScreenReader(Window* window, std::function<void()> opened)
 {
     new OpeningWatch(window, std::move(opened));
+}
+
+void tellFocusWhenHeard()
+{
+    static FocusTeller teller;
+    QAccessible::installActivationObserver(&teller);
 }
 
 bool announce(Window* window, const QString& heading, const QString& text)

@@ -24,5 +24,9 @@ bool announce(Window* window, const QString& heading, const QString& text);
 // of the control with the focus: the moment to announce what the window
 // opens on. Without a screen reader it never runs.
 void whenOpenedToScreenReader(Window* window, std::function<void()> opened);
+// Has the screen reader told where the focus is once the program reaches the
+// accessibility bus, if a window of it took the focus before. Call it once,
+// right after the application is created.
+void tellFocusWhenHeard();
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "display.h"
 
+#include "announce.h"
+
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QWidget>
@@ -95,7 +97,17 @@ std::unique_ptr<QApplication> openDisplay(int& argc, char** argv, const QString&
                QMessageLogContext(nullptr, 0, nullptr, message.category.isNull() ? nullptr : message.category.constData()),
                message.text);
     held = nullptr;
+    tellFocusWhenHeard();
     return application;
+}
+
+int endOnceClosed(int status)
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 void nameForDesktop(QWidget* firstWindow, const QString& id)

@@ -18,6 +18,14 @@ namespace platform {
 // abort with advice to reinstall. argc and argv must outlive the application.
 std::unique_ptr<QApplication> openDisplay(int& argc, char** argv, const QString& program);
 
+// The status to end the process with once the event loop is over; on
+// Wayland the process ends with it at once instead, without taking the
+// application down: on a busy machine Qt 6.4's Wayland plug-in, stopping its
+// event threads as the application goes, was seen to wait forever for one
+// that waited in libwayland for a read no other thread would make. The
+// window was gone and the process left hanging.
+int endOnceClosed(int status);
+
 // Names the program to the desktop by the id that its desktop file carries:
 // the Wayland app id and the X11 window class, by which docks and task bars
 // find its name and icon. Call it once, with the program's first window,

@@ -43,8 +43,9 @@ QString desktopLanguage();
 
 // Puts the language in use, in place of the one before, which sends every
 // window a LanguageChange: the program's texts and the devotion's from
-// ":/i18n/beadora_<code>.qm" and ":/i18n/catalogue_<code>.qm", Qt's own
-// from Qt's translations, where each is to be had; the default locale, which
+// ":/i18n/beadora_<code>.qm", ":/i18n/catalogue_<code>.qm" and
+// ":/i18n/luminous_<code>.qm", Qt's own from Qt's translations, where each
+// is to be had; the default locale, which
 // tells a screen reader the texts' language; and LANGUAGE, from which the
 // programs started from now on, the help viewer among them, read it. English
 // loads nothing. Needs the application.

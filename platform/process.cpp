@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +44,30 @@ std::optional<QByteArray> programDirectory()
     return path.left(path.lastIndexOf('/'));
 }
 
+// The file beside the executable if anything of that name is there (what
+// it is, even a link that leads nowhere, is for its reader to say), else
+// the one in the installation's folder `installed`, relative to the
+// executable's directory (as "../share/beadora"), if that is there.
+QByteArray ownFile(const char* name, QByteArrayView installed)
+{
+    const std::optional<QByteArray> directory = programDirectory();
+    if (!directory)
+        return {};
+    const QByteArray beside = *directory + '/' + name;
+    // The directory is the kernel's, with no link in it, so each ".." is
+    // the directory above.
+    QByteArray folder = *directory;
+    while (installed.startsWith("../")) {
+        folder.truncate(qMax(folder.lastIndexOf('/'), 0));
+        installed = installed.sliced(3);
+    }
+    const QByteArray inInstallation = folder + '/' + installed.toByteArray() + '/' + name;
+    struct stat info;
+    if (::lstat(beside.constData(), &info) == 0 || ::lstat(inInstallation.constData(), &info) != 0)
+        return beside;
+    return inInstallation;
+}
+
 }  // namespace
 
 void openStandardDescriptors()
@@ -56,8 +81,12 @@ void openStandardDescriptors()
 
 QByteArray programFile(const char* name)
 {
-    const std::optional<QByteArray> directory = programDirectory();
-    return directory ? *directory + '/' + name : QByteArray();
+    return ownFile(name, BEADORA_DATA_FROM_PROGRAM);
+}
+
+QByteArray programHelper(const char* name)
+{
+    return ownFile(name, BEADORA_HELPERS_FROM_PROGRAM);
 }
 
 pid_t startCompanion(const QByteArray& program, const QList<QByteArray>& arguments, QString& problem)

@@ -23,8 +23,15 @@ void openStandardDescriptors();
 
 // Where the program's own file of this name is: in the directory that holds
 // the program's executable, whatever that directory is named and wherever
-// the program was started from. Empty when that directory cannot be read.
+// the program was started from. Where nothing of that name is there, in the
+// folder that an installation puts the program's data in (datadir/beadora),
+// found from the executable's directory so that an installed tree may be
+// moved whole, if it is there; else beside the executable all the same.
+// Empty when that directory cannot be read.
 QByteArray programFile(const char* name);
+// The same for a program that this one starts, whose folder in an
+// installation is libexecdir/beadora.
+QByteArray programHelper(const char* name);
 
 // Starts the program at this path (not looked up on PATH) as a child of this
 // process that lives no longer than it: the kernel ends it with SIGTERM when

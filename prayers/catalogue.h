@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Beadora project
 // The built-in texts of the devotion: the six prayers, the fifteen mysteries
-// with their meditations, and the names of the three sets of mysteries. They
-// are put together once at start-up and only read afterwards.
+// with their meditations, and the names of the three sets of mysteries, in the
+// language of the translator installed when they are filled. They are put
+// together at start-up and again after a change of language, and only read in
+// between.
 #pragma once
 
 #include <array>
 #include <string>
 
 namespace prayers {
+
+// A text of the catalogue in the language of the translator installed now;
+// without one, the English it is written in.
+std::string translated(const char* text);
 
 class Catalogue {
 public:
@@ -21,9 +27,12 @@ public:
     void fillPrayerText();
     // MysteryText for sets 1 to 3, decades 1 to 5.
     void fillMysteryText();
+    // MysteryText for the Luminous set (4), decades 1 to 5; luminous.cpp.
+    void fillLuminousText();
 
-    // The sets in the order of their numbers 1, 2 and 3.
-    static const std::array<std::string, 3>& mysterySetNames();
+    // The sets in the order of their numbers 1, 2 and 3, in the language
+    // installed now.
+    static std::array<std::string, 3> mysterySetNames();
 
 protected:
     // 0 Sign of the Cross and Creed, 1 Our Father, 2 Hail Mary, 3 Glory Be and
@@ -31,8 +40,9 @@ protected:
     // 10 stay empty.
     std::array<std::string, 11> PrayerText;
     // [set][decade]. Set 0 and decade 0 stay empty: looking them up is what
-    // blanks the mystery label.
-    std::array<std::array<std::string, 6>, 4> MysteryText;
+    // blanks the mystery label. Set 4 is the Luminous set of the Mysteries of
+    // Light.
+    std::array<std::array<std::string, 6>, 5> MysteryText;
 };
 
 }  // namespace prayers

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "devotion.h"
 
+#include "luminous.h"
+
 #include <QCoreApplication>
 
 namespace prayers {
@@ -133,7 +135,7 @@ const std::string& Devotion::mysteryOfDecade() const
 
 void Devotion::chooseSet(int16_t position)
 {
-    whichmystery = static_cast<int16_t>(position + 1);
+    whichmystery = setAtPosition(position, withLight);
 }
 
 }  // namespace prayers

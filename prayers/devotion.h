@@ -23,7 +23,8 @@ inline constexpr int16_t LastBeadStep = 66;
 
 class Devotion : public Catalogue {
 public:
-    int16_t whichmystery = 0;  // 1 Joyful, 2 Sorrowful, 3 Glorious
+    int16_t whichmystery = 0;  // 1 Joyful, 2 Sorrowful, 3 Glorious, 4 Luminous
+    bool withLight = false;    // the list offers the Luminous set too
     int16_t Moved = False;     // True from the first Next or Previous on
     int16_t Decade = 0;        // 0 when no mystery belongs to the step
 
@@ -50,7 +51,7 @@ protected:
     void takeDecadeOfStep();
     // MysteryText at (whichmystery, Decade); empty outside the table.
     const std::string& mysteryOfDecade() const;
-    // A choice in the list of sets, by its 0-based position.
+    // A choice in the list of sets, by its 0-based position in the list.
     void chooseSet(int16_t position);
 };
 

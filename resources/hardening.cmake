@@ -7,8 +7,16 @@
 # out, so that the build type keeps choosing them. The sanitizer and fuzz
 # builds go without: _FORTIFY_SOURCE's checked functions bypass
 # AddressSanitizer's.
-
-option(BEADORA_HARDENING "Build with the hardening flags of dpkg-buildflags" ON)
+#
+# A builder that sets the flags itself (debhelper exports those of
+# dpkg-buildflags, CMake takes them from CXXFLAGS and LDFLAGS) is followed as
+# it is, so that no flag comes twice on a command line.
+if(DEFINED ENV{CXXFLAGS} OR DEFINED ENV{CPPFLAGS} OR DEFINED ENV{LDFLAGS})
+  set(hardening_default OFF)
+else()
+  set(hardening_default ON)
+endif()
+option(BEADORA_HARDENING "Build with the hardening flags of dpkg-buildflags" ${hardening_default})
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
 if(BEADORA_HARDENING AND NOT BEADORA_SANITIZE AND NOT BEADORA_FUZZ)
   if(NOT DPKG_BUILDFLAGS)

@@ -90,6 +90,30 @@
         <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
         <translation>Die Hilfeanzeige „winhelp“ konnte nicht gestartet werden: %1 %2.</translation>
     </message>
+    <message>
+        <source>The &amp;Mysteries of Light</source>
+        <translation>Die lichtreichen &amp;Geheimnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Go on where I stopped</source>
+        <translation>&amp;Weitermachen, wo ich aufgehört habe</translation>
+    </message>
+    <message>
+        <source>Pray &amp;aloud</source>
+        <translation>Laut &amp;beten</translation>
+    </message>
+    <message>
+        <source>Pray aloud: %1</source>
+        <translation>Laut beten: %1</translation>
+    </message>
+    <message>
+        <source>left to the screen reader</source>
+        <translation>dem Bildschirmleser überlassen</translation>
+    </message>
+    <message>
+        <source>no voice for %1 is installed</source>
+        <translation>keine Stimme für %1 installiert</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -256,16 +280,76 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <translation>Die Hilfedatei %1 konnte nicht geöffnet werden (%2).</translation>
     </message>
     <message>
-        <source>The help file %1 could not be shown: its HTML elements nest more than %2 levels deep.</source>
-        <translation>Die Hilfedatei %1 konnte nicht gezeigt werden: Ihre HTML-Elemente sind mehr als %2 Ebenen tief verschachtelt.</translation>
-    </message>
-    <message>
         <source>No help file was named. Start the help viewer with the path of a help file.</source>
         <translation>Es wurde keine Hilfedatei genannt. Starten Sie die Hilfeanzeige mit dem Pfad einer Hilfedatei.</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>its HTML elements nest more than %1 levels deep</source>
+        <translation>ihre HTML-Elemente sind mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>its HTML has a style sheet (a &lt;style&gt; element), which the help viewer does not read</source>
+        <translation>ihr HTML enthält ein Stylesheet (ein &lt;style&gt;-Element), das die Hilfeanzeige nicht liest</translation>
+    </message>
+    <message>
+        <source>its HTML has an end tag of an element that holds nothing, such as &lt;/br&gt;</source>
+        <translation>ihr HTML hat ein End-Tag eines Elements, das nichts enthält, etwa &lt;/br&gt;</translation>
+    </message>
+    <message>
+        <source>its HTML has a tag without a name, such as &lt;&gt; or a &lt; before a blank or =</source>
+        <translation>ihr HTML hat ein Tag ohne Namen, etwa &lt;&gt; oder ein &lt; vor einem Leerzeichen oder =</translation>
+    </message>
+    <message>
+        <source>its HTML spells the name of a tag or of a cell&apos;s span with an entity</source>
+        <translation>ihr HTML schreibt den Namen eines Tags oder der Spannweite einer Zelle mit einer Entität</translation>
+    </message>
+    <message>
+        <source>its tables have more than %1 cells, counting rows times columns</source>
+        <translation>ihre Tabellen haben mehr als %1 Zellen, Zeilen mal Spalten gezählt</translation>
+    </message>
+    <message>
+        <source>its lists have more than %1 items</source>
+        <translation>ihre Listen haben mehr als %1 Einträge</translation>
+    </message>
+    <message>
+        <source>it names more than %1 pictures</source>
+        <translation>sie nennt mehr als %1 Bilder</translation>
+    </message>
+    <message>
+        <source>it has more than %1 paragraphs or lines</source>
+        <translation>sie hat mehr als %1 Absätze oder Zeilen</translation>
+    </message>
+    <message>
+        <source>its tables are nested more than %1 deep</source>
+        <translation>ihre Tabellen sind mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>its tables hold more than %1 paragraphs</source>
+        <translation>ihre Tabellen enthalten mehr als %1 Absätze</translation>
+    </message>
+    <message>
+        <source>it uses more than %1 fonts</source>
+        <translation>sie verwendet mehr als %1 Schriften</translation>
+    </message>
+    <message>
+        <source>it has a character with more than %1 marks on it</source>
+        <translation>sie hat ein Zeichen mit mehr als %1 Zeichen darauf</translation>
+    </message>
+    <message>
+        <source>it is written in more than %1 scripts</source>
+        <translation>sie ist in mehr als %1 Schriftsystemen geschrieben</translation>
+    </message>
+    <message>
+        <source>in a narrow window it could be %1 pixels tall, where at most %2 can be shown</source>
+        <translation>in einem schmalen Fenster könnte sie %1 Pixel hoch sein, wo höchstens %2 gezeigt werden können</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be shown: %2.</source>
+        <translation>Die Hilfedatei %1 konnte nicht gezeigt werden: %2.</translation>
     </message>
 </context>
 <context>

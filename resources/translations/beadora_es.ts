@@ -90,6 +90,30 @@
         <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
         <translation>No se pudo iniciar el visor de ayuda «winhelp»: %1 %2.</translation>
     </message>
+    <message>
+        <source>The &amp;Mysteries of Light</source>
+        <translation>&amp;Misterios de luz</translation>
+    </message>
+    <message>
+        <source>&amp;Go on where I stopped</source>
+        <translation>Se&amp;guir donde lo dejé</translation>
+    </message>
+    <message>
+        <source>Pray &amp;aloud</source>
+        <translation>&amp;Rezar en voz alta</translation>
+    </message>
+    <message>
+        <source>Pray aloud: %1</source>
+        <translation>Rezar en voz alta: %1</translation>
+    </message>
+    <message>
+        <source>left to the screen reader</source>
+        <translation>a cargo del lector de pantalla</translation>
+    </message>
+    <message>
+        <source>no voice for %1 is installed</source>
+        <translation>no hay ninguna voz instalada (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -256,16 +280,76 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>No se pudo abrir el archivo de ayuda %1 (%2).</translation>
     </message>
     <message>
-        <source>The help file %1 could not be shown: its HTML elements nest more than %2 levels deep.</source>
-        <translation>No se pudo mostrar el archivo de ayuda %1: sus elementos HTML se anidan a más de %2 niveles de profundidad.</translation>
-    </message>
-    <message>
         <source>No help file was named. Start the help viewer with the path of a help file.</source>
         <translation>No se indicó ningún archivo de ayuda. Inicie el visor de ayuda con la ruta de un archivo de ayuda.</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>its HTML elements nest more than %1 levels deep</source>
+        <translation>sus elementos HTML se anidan a más de %1 niveles de profundidad</translation>
+    </message>
+    <message>
+        <source>its HTML has a style sheet (a &lt;style&gt; element), which the help viewer does not read</source>
+        <translation>su HTML tiene una hoja de estilo (un elemento &lt;style&gt;), que el visor de ayuda no lee</translation>
+    </message>
+    <message>
+        <source>its HTML has an end tag of an element that holds nothing, such as &lt;/br&gt;</source>
+        <translation>su HTML tiene una etiqueta de cierre de un elemento que no contiene nada, como &lt;/br&gt;</translation>
+    </message>
+    <message>
+        <source>its HTML has a tag without a name, such as &lt;&gt; or a &lt; before a blank or =</source>
+        <translation>su HTML tiene una etiqueta sin nombre, como &lt;&gt; o un &lt; delante de un espacio o de =</translation>
+    </message>
+    <message>
+        <source>its HTML spells the name of a tag or of a cell&apos;s span with an entity</source>
+        <translation>su HTML escribe el nombre de una etiqueta o de la extensión de una celda con una entidad</translation>
+    </message>
+    <message>
+        <source>its tables have more than %1 cells, counting rows times columns</source>
+        <translation>sus tablas tienen más de %1 celdas, contando filas por columnas</translation>
+    </message>
+    <message>
+        <source>its lists have more than %1 items</source>
+        <translation>sus listas tienen más de %1 elementos</translation>
+    </message>
+    <message>
+        <source>it names more than %1 pictures</source>
+        <translation>nombra más de %1 imágenes</translation>
+    </message>
+    <message>
+        <source>it has more than %1 paragraphs or lines</source>
+        <translation>tiene más de %1 párrafos o líneas</translation>
+    </message>
+    <message>
+        <source>its tables are nested more than %1 deep</source>
+        <translation>sus tablas se anidan a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>its tables hold more than %1 paragraphs</source>
+        <translation>sus tablas contienen más de %1 párrafos</translation>
+    </message>
+    <message>
+        <source>it uses more than %1 fonts</source>
+        <translation>usa más de %1 tipos de letra</translation>
+    </message>
+    <message>
+        <source>it has a character with more than %1 marks on it</source>
+        <translation>tiene un carácter con más de %1 signos encima</translation>
+    </message>
+    <message>
+        <source>it is written in more than %1 scripts</source>
+        <translation>está escrito en más de %1 escrituras</translation>
+    </message>
+    <message>
+        <source>in a narrow window it could be %1 pixels tall, where at most %2 can be shown</source>
+        <translation>en una ventana estrecha podría medir %1 píxeles de alto, cuando se pueden mostrar a lo sumo %2</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be shown: %2.</source>
+        <translation>No se pudo mostrar el archivo de ayuda %1: %2.</translation>
     </message>
 </context>
 <context>

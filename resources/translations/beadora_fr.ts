@@ -90,6 +90,30 @@
         <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
         <translation>Le visualiseur d’aide «&#xa0;winhelp&#xa0;» n’a pas pu être lancé&#xa0;: %1 %2.</translation>
     </message>
+    <message>
+        <source>The &amp;Mysteries of Light</source>
+        <translation>&amp;Mystères lumineux</translation>
+    </message>
+    <message>
+        <source>&amp;Go on where I stopped</source>
+        <translation>&amp;Reprendre là où je me suis arrêté</translation>
+    </message>
+    <message>
+        <source>Pray &amp;aloud</source>
+        <translation>Prier à &amp;voix haute</translation>
+    </message>
+    <message>
+        <source>Pray aloud: %1</source>
+        <translation>Prier à voix haute&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>left to the screen reader</source>
+        <translation>laissé au lecteur d’écran</translation>
+    </message>
+    <message>
+        <source>no voice for %1 is installed</source>
+        <translation>aucune voix n’est installée (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -256,16 +280,76 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
         <translation>Le fichier d’aide %1 n’a pas pu être ouvert (%2).</translation>
     </message>
     <message>
-        <source>The help file %1 could not be shown: its HTML elements nest more than %2 levels deep.</source>
-        <translation>Le fichier d’aide %1 n’a pas pu être affiché : ses éléments HTML s’imbriquent sur plus de %2 niveaux.</translation>
-    </message>
-    <message>
         <source>No help file was named. Start the help viewer with the path of a help file.</source>
         <translation>Aucun fichier d’aide n’a été nommé. Lancez le visualiseur d’aide avec le chemin d’un fichier d’aide.</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>its HTML elements nest more than %1 levels deep</source>
+        <translation>ses éléments HTML sont imbriqués sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>its HTML has a style sheet (a &lt;style&gt; element), which the help viewer does not read</source>
+        <translation>son HTML contient une feuille de style (un élément &lt;style&gt;), que le visualiseur d’aide ne lit pas</translation>
+    </message>
+    <message>
+        <source>its HTML has an end tag of an element that holds nothing, such as &lt;/br&gt;</source>
+        <translation>son HTML contient une balise de fin d’un élément qui ne contient rien, comme &lt;/br&gt;</translation>
+    </message>
+    <message>
+        <source>its HTML has a tag without a name, such as &lt;&gt; or a &lt; before a blank or =</source>
+        <translation>son HTML contient une balise sans nom, comme &lt;&gt; ou un &lt; devant un blanc ou un =</translation>
+    </message>
+    <message>
+        <source>its HTML spells the name of a tag or of a cell&apos;s span with an entity</source>
+        <translation>son HTML écrit le nom d’une balise ou de l’étendue d’une cellule avec une entité</translation>
+    </message>
+    <message>
+        <source>its tables have more than %1 cells, counting rows times columns</source>
+        <translation>ses tableaux ont plus de %1 cellules, en comptant les lignes fois les colonnes</translation>
+    </message>
+    <message>
+        <source>its lists have more than %1 items</source>
+        <translation>ses listes ont plus de %1 éléments</translation>
+    </message>
+    <message>
+        <source>it names more than %1 pictures</source>
+        <translation>il nomme plus de %1 images</translation>
+    </message>
+    <message>
+        <source>it has more than %1 paragraphs or lines</source>
+        <translation>il a plus de %1 paragraphes ou lignes</translation>
+    </message>
+    <message>
+        <source>its tables are nested more than %1 deep</source>
+        <translation>ses tableaux sont imbriqués sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>its tables hold more than %1 paragraphs</source>
+        <translation>ses tableaux contiennent plus de %1 paragraphes</translation>
+    </message>
+    <message>
+        <source>it uses more than %1 fonts</source>
+        <translation>il utilise plus de %1 polices</translation>
+    </message>
+    <message>
+        <source>it has a character with more than %1 marks on it</source>
+        <translation>il a un caractère portant plus de %1 signes</translation>
+    </message>
+    <message>
+        <source>it is written in more than %1 scripts</source>
+        <translation>il est écrit dans plus de %1 écritures</translation>
+    </message>
+    <message>
+        <source>in a narrow window it could be %1 pixels tall, where at most %2 can be shown</source>
+        <translation>dans une fenêtre étroite il pourrait mesurer %1 pixels de haut, alors qu’au plus %2 peuvent être affichés</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be shown: %2.</source>
+        <translation>Le fichier d’aide %1 n’a pas pu être affiché&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,30 @@
         <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
         <translation>Non è stato possibile avviare il visualizzatore della guida «winhelp»: %1 %2.</translation>
     </message>
+    <message>
+        <source>The &amp;Mysteries of Light</source>
+        <translation>&amp;Misteri della luce</translation>
+    </message>
+    <message>
+        <source>&amp;Go on where I stopped</source>
+        <translation>&amp;Riprendere da dove ho lasciato</translation>
+    </message>
+    <message>
+        <source>Pray &amp;aloud</source>
+        <translation>Pregare ad &amp;alta voce</translation>
+    </message>
+    <message>
+        <source>Pray aloud: %1</source>
+        <translation>Pregare ad alta voce: %1</translation>
+    </message>
+    <message>
+        <source>left to the screen reader</source>
+        <translation>lasciato al lettore di schermo</translation>
+    </message>
+    <message>
+        <source>no voice for %1 is installed</source>
+        <translation>nessuna voce installata (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -256,16 +280,76 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>Non è stato possibile aprire il file della guida %1 (%2).</translation>
     </message>
     <message>
-        <source>The help file %1 could not be shown: its HTML elements nest more than %2 levels deep.</source>
-        <translation>Non è stato possibile mostrare il file della guida %1: i suoi elementi HTML sono annidati per più di %2 livelli.</translation>
-    </message>
-    <message>
         <source>No help file was named. Start the help viewer with the path of a help file.</source>
         <translation>Non è stato indicato alcun file della guida. Avvia il visualizzatore della guida con il percorso di un file della guida.</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Guida</translation>
+    </message>
+    <message>
+        <source>its HTML elements nest more than %1 levels deep</source>
+        <translation>i suoi elementi HTML sono annidati a più di %1 livelli di profondità</translation>
+    </message>
+    <message>
+        <source>its HTML has a style sheet (a &lt;style&gt; element), which the help viewer does not read</source>
+        <translation>il suo HTML ha un foglio di stile (un elemento &lt;style&gt;), che il visualizzatore della guida non legge</translation>
+    </message>
+    <message>
+        <source>its HTML has an end tag of an element that holds nothing, such as &lt;/br&gt;</source>
+        <translation>il suo HTML ha un tag di chiusura di un elemento che non contiene nulla, come &lt;/br&gt;</translation>
+    </message>
+    <message>
+        <source>its HTML has a tag without a name, such as &lt;&gt; or a &lt; before a blank or =</source>
+        <translation>il suo HTML ha un tag senza nome, come &lt;&gt; o un &lt; prima di uno spazio o di =</translation>
+    </message>
+    <message>
+        <source>its HTML spells the name of a tag or of a cell&apos;s span with an entity</source>
+        <translation>il suo HTML scrive il nome di un tag o dell’estensione di una cella con un’entità</translation>
+    </message>
+    <message>
+        <source>its tables have more than %1 cells, counting rows times columns</source>
+        <translation>le sue tabelle hanno più di %1 celle, contando righe per colonne</translation>
+    </message>
+    <message>
+        <source>its lists have more than %1 items</source>
+        <translation>i suoi elenchi hanno più di %1 voci</translation>
+    </message>
+    <message>
+        <source>it names more than %1 pictures</source>
+        <translation>nomina più di %1 immagini</translation>
+    </message>
+    <message>
+        <source>it has more than %1 paragraphs or lines</source>
+        <translation>ha più di %1 paragrafi o righe</translation>
+    </message>
+    <message>
+        <source>its tables are nested more than %1 deep</source>
+        <translation>le sue tabelle sono annidate a più di %1 livelli</translation>
+    </message>
+    <message>
+        <source>its tables hold more than %1 paragraphs</source>
+        <translation>le sue tabelle contengono più di %1 paragrafi</translation>
+    </message>
+    <message>
+        <source>it uses more than %1 fonts</source>
+        <translation>usa più di %1 caratteri tipografici</translation>
+    </message>
+    <message>
+        <source>it has a character with more than %1 marks on it</source>
+        <translation>ha un carattere con più di %1 segni</translation>
+    </message>
+    <message>
+        <source>it is written in more than %1 scripts</source>
+        <translation>è scritto in più di %1 sistemi di scrittura</translation>
+    </message>
+    <message>
+        <source>in a narrow window it could be %1 pixels tall, where at most %2 can be shown</source>
+        <translation>in una finestra stretta potrebbe essere alto %1 pixel, mentre se ne possono mostrare al massimo %2</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be shown: %2.</source>
+        <translation>Non è stato possibile mostrare il file della guida %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation>&amp;Magnitudo</translation>
+        <translation>Ma&amp;gnitudo</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
@@ -89,6 +89,30 @@
     <message>
         <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
         <translation>Inspector auxilii «winhelp» incipi non potuit: %1 %2.</translation>
+    </message>
+    <message>
+        <source>The &amp;Mysteries of Light</source>
+        <translation>&amp;Mysteria lucis</translation>
+    </message>
+    <message>
+        <source>&amp;Go on where I stopped</source>
+        <translation>Pe&amp;rgere ubi destiti</translation>
+    </message>
+    <message>
+        <source>Pray &amp;aloud</source>
+        <translation>&amp;Clara voce orare</translation>
+    </message>
+    <message>
+        <source>Pray aloud: %1</source>
+        <translation>Clara voce orare: %1</translation>
+    </message>
+    <message>
+        <source>left to the screen reader</source>
+        <translation>programmati legenti relictum</translation>
+    </message>
+    <message>
+        <source>no voice for %1 is installed</source>
+        <translation>nulla vox pro lingua %1 instructa est</translation>
     </message>
 </context>
 <context>
@@ -255,16 +279,76 @@ NULLA EST CAUTIO, quatenus lex sinit.
         <translation>Plica auxilii %1 aperiri non potuit (%2).</translation>
     </message>
     <message>
-        <source>The help file %1 could not be shown: its HTML elements nest more than %2 levels deep.</source>
-        <translation>Plica auxilii %1 ostendi non potuit: elementa eius HTML plus quam %2 gradibus inter se inclusa sunt.</translation>
-    </message>
-    <message>
         <source>No help file was named. Start the help viewer with the path of a help file.</source>
         <translation>Nulla plica auxilii nominata est. Inspectorem auxilii cum via plicae auxilii incipe.</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Auxilium</translation>
+    </message>
+    <message>
+        <source>its HTML elements nest more than %1 levels deep</source>
+        <translation>elementa eius HTML plus quam %1 gradibus inter se inclusa sunt</translation>
+    </message>
+    <message>
+        <source>its HTML has a style sheet (a &lt;style&gt; element), which the help viewer does not read</source>
+        <translation>HTML eius formam stili habet (elementum &lt;style&gt;), quam inspector auxilii non legit</translation>
+    </message>
+    <message>
+        <source>its HTML has an end tag of an element that holds nothing, such as &lt;/br&gt;</source>
+        <translation>HTML eius signum finale elementi quod nihil continet habet, ut &lt;/br&gt;</translation>
+    </message>
+    <message>
+        <source>its HTML has a tag without a name, such as &lt;&gt; or a &lt; before a blank or =</source>
+        <translation>HTML eius signum sine nomine habet, ut &lt;&gt; aut &lt; ante spatium vel =</translation>
+    </message>
+    <message>
+        <source>its HTML spells the name of a tag or of a cell&apos;s span with an entity</source>
+        <translation>HTML eius nomen signi aut extensionis cellae per entitatem scribit</translation>
+    </message>
+    <message>
+        <source>its tables have more than %1 cells, counting rows times columns</source>
+        <translation>tabulae eius plus quam %1 cellas habent, ordinibus per columnas multiplicatis</translation>
+    </message>
+    <message>
+        <source>its lists have more than %1 items</source>
+        <translation>indices eius plus quam %1 partes habent</translation>
+    </message>
+    <message>
+        <source>it names more than %1 pictures</source>
+        <translation>plus quam %1 imagines nominat</translation>
+    </message>
+    <message>
+        <source>it has more than %1 paragraphs or lines</source>
+        <translation>plus quam %1 paragraphos aut versus habet</translation>
+    </message>
+    <message>
+        <source>its tables are nested more than %1 deep</source>
+        <translation>tabulae eius plus quam %1 gradibus inter se inclusae sunt</translation>
+    </message>
+    <message>
+        <source>its tables hold more than %1 paragraphs</source>
+        <translation>tabulae eius plus quam %1 paragraphos continent</translation>
+    </message>
+    <message>
+        <source>it uses more than %1 fonts</source>
+        <translation>plus quam %1 litterarum formis utitur</translation>
+    </message>
+    <message>
+        <source>it has a character with more than %1 marks on it</source>
+        <translation>litteram cum plus quam %1 signis habet</translation>
+    </message>
+    <message>
+        <source>it is written in more than %1 scripts</source>
+        <translation>plus quam %1 generibus litterarum scriptum est</translation>
+    </message>
+    <message>
+        <source>in a narrow window it could be %1 pixels tall, where at most %2 can be shown</source>
+        <translation>in fenestra angusta %1 punctorum alta esse posset, cum plus quam %2 ostendi non possint</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be shown: %2.</source>
+        <translation>Fasciculus auxilii %1 ostendi non potuit: %2.</translation>
     </message>
 </context>
 <context>

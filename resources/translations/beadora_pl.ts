@@ -90,6 +90,30 @@
         <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
         <translation>Nie udało się uruchomić przeglądarki pomocy „winhelp”: %1 %2.</translation>
     </message>
+    <message>
+        <source>The &amp;Mysteries of Light</source>
+        <translation>&amp;Tajemnice światła</translation>
+    </message>
+    <message>
+        <source>&amp;Go on where I stopped</source>
+        <translation>&amp;Kontynuuj od miejsca przerwania</translation>
+    </message>
+    <message>
+        <source>Pray &amp;aloud</source>
+        <translation>Modlić się na &amp;głos</translation>
+    </message>
+    <message>
+        <source>Pray aloud: %1</source>
+        <translation>Modlić się na głos: %1</translation>
+    </message>
+    <message>
+        <source>left to the screen reader</source>
+        <translation>pozostawione czytnikowi ekranu</translation>
+    </message>
+    <message>
+        <source>no voice for %1 is installed</source>
+        <translation>brak zainstalowanego głosu (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -255,16 +279,76 @@ Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
         <translation>Nie udało się otworzyć pliku pomocy %1 (%2).</translation>
     </message>
     <message>
-        <source>The help file %1 could not be shown: its HTML elements nest more than %2 levels deep.</source>
-        <translation>Nie udało się pokazać pliku pomocy %1: jego elementy HTML są zagnieżdżone głębiej niż na %2 poziomach.</translation>
-    </message>
-    <message>
         <source>No help file was named. Start the help viewer with the path of a help file.</source>
         <translation>Nie podano pliku pomocy. Uruchom przeglądarkę pomocy ze ścieżką pliku pomocy.</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>its HTML elements nest more than %1 levels deep</source>
+        <translation>jego elementy HTML są zagnieżdżone na więcej niż %1 poziomów</translation>
+    </message>
+    <message>
+        <source>its HTML has a style sheet (a &lt;style&gt; element), which the help viewer does not read</source>
+        <translation>jego HTML zawiera arkusz stylów (element &lt;style&gt;), którego przeglądarka pomocy nie czyta</translation>
+    </message>
+    <message>
+        <source>its HTML has an end tag of an element that holds nothing, such as &lt;/br&gt;</source>
+        <translation>jego HTML ma znacznik zamykający elementu, który nic nie zawiera, na przykład &lt;/br&gt;</translation>
+    </message>
+    <message>
+        <source>its HTML has a tag without a name, such as &lt;&gt; or a &lt; before a blank or =</source>
+        <translation>jego HTML ma znacznik bez nazwy, na przykład &lt;&gt; albo &lt; przed spacją lub znakiem =</translation>
+    </message>
+    <message>
+        <source>its HTML spells the name of a tag or of a cell&apos;s span with an entity</source>
+        <translation>jego HTML zapisuje nazwę znacznika lub zakresu komórki za pomocą encji</translation>
+    </message>
+    <message>
+        <source>its tables have more than %1 cells, counting rows times columns</source>
+        <translation>jego tabele mają więcej niż %1 komórek, licząc wiersze razy kolumny</translation>
+    </message>
+    <message>
+        <source>its lists have more than %1 items</source>
+        <translation>jego listy mają więcej niż %1 pozycji</translation>
+    </message>
+    <message>
+        <source>it names more than %1 pictures</source>
+        <translation>wymienia więcej niż %1 obrazów</translation>
+    </message>
+    <message>
+        <source>it has more than %1 paragraphs or lines</source>
+        <translation>ma więcej niż %1 akapitów lub wierszy</translation>
+    </message>
+    <message>
+        <source>its tables are nested more than %1 deep</source>
+        <translation>jego tabele są zagnieżdżone na więcej niż %1 poziomów</translation>
+    </message>
+    <message>
+        <source>its tables hold more than %1 paragraphs</source>
+        <translation>jego tabele zawierają więcej niż %1 akapitów</translation>
+    </message>
+    <message>
+        <source>it uses more than %1 fonts</source>
+        <translation>używa więcej niż %1 czcionek</translation>
+    </message>
+    <message>
+        <source>it has a character with more than %1 marks on it</source>
+        <translation>ma znak z więcej niż %1 znakami diakrytycznymi</translation>
+    </message>
+    <message>
+        <source>it is written in more than %1 scripts</source>
+        <translation>jest zapisany w więcej niż %1 pismach</translation>
+    </message>
+    <message>
+        <source>in a narrow window it could be %1 pixels tall, where at most %2 can be shown</source>
+        <translation>w wąskim oknie mógłby mieć %1 pikseli wysokości, a pokazać można najwyżej %2</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be shown: %2.</source>
+        <translation>Nie udało się pokazać pliku pomocy %1: %2.</translation>
     </message>
 </context>
 <context>

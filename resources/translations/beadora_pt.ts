@@ -90,6 +90,30 @@
         <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
         <translation>Não foi possível iniciar o visualizador de ajuda “winhelp”: %1 %2.</translation>
     </message>
+    <message>
+        <source>The &amp;Mysteries of Light</source>
+        <translation>&amp;Mistérios da Luz</translation>
+    </message>
+    <message>
+        <source>&amp;Go on where I stopped</source>
+        <translation>&amp;Continuar onde parei</translation>
+    </message>
+    <message>
+        <source>Pray &amp;aloud</source>
+        <translation>&amp;Rezar em voz alta</translation>
+    </message>
+    <message>
+        <source>Pray aloud: %1</source>
+        <translation>Rezar em voz alta: %1</translation>
+    </message>
+    <message>
+        <source>left to the screen reader</source>
+        <translation>a cargo do leitor de tela</translation>
+    </message>
+    <message>
+        <source>no voice for %1 is installed</source>
+        <translation>não há nenhuma voz instalada (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -255,16 +279,76 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
         <translation>Não foi possível abrir o arquivo de ajuda %1 (%2).</translation>
     </message>
     <message>
-        <source>The help file %1 could not be shown: its HTML elements nest more than %2 levels deep.</source>
-        <translation>Não foi possível mostrar o arquivo de ajuda %1: seus elementos HTML se aninham em mais de %2 níveis.</translation>
-    </message>
-    <message>
         <source>No help file was named. Start the help viewer with the path of a help file.</source>
         <translation>Nenhum arquivo de ajuda foi indicado. Inicie o visualizador de ajuda com o caminho de um arquivo de ajuda.</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>its HTML elements nest more than %1 levels deep</source>
+        <translation>os seus elementos HTML aninham-se a mais de %1 níveis de profundidade</translation>
+    </message>
+    <message>
+        <source>its HTML has a style sheet (a &lt;style&gt; element), which the help viewer does not read</source>
+        <translation>o seu HTML tem uma folha de estilo (um elemento &lt;style&gt;), que o visualizador de ajuda não lê</translation>
+    </message>
+    <message>
+        <source>its HTML has an end tag of an element that holds nothing, such as &lt;/br&gt;</source>
+        <translation>o seu HTML tem uma etiqueta de fecho de um elemento que não contém nada, como &lt;/br&gt;</translation>
+    </message>
+    <message>
+        <source>its HTML has a tag without a name, such as &lt;&gt; or a &lt; before a blank or =</source>
+        <translation>o seu HTML tem uma etiqueta sem nome, como &lt;&gt; ou um &lt; antes de um espaço ou de =</translation>
+    </message>
+    <message>
+        <source>its HTML spells the name of a tag or of a cell&apos;s span with an entity</source>
+        <translation>o seu HTML escreve o nome de uma etiqueta ou da extensão de uma célula com uma entidade</translation>
+    </message>
+    <message>
+        <source>its tables have more than %1 cells, counting rows times columns</source>
+        <translation>as suas tabelas têm mais de %1 células, contando linhas vezes colunas</translation>
+    </message>
+    <message>
+        <source>its lists have more than %1 items</source>
+        <translation>as suas listas têm mais de %1 itens</translation>
+    </message>
+    <message>
+        <source>it names more than %1 pictures</source>
+        <translation>nomeia mais de %1 imagens</translation>
+    </message>
+    <message>
+        <source>it has more than %1 paragraphs or lines</source>
+        <translation>tem mais de %1 parágrafos ou linhas</translation>
+    </message>
+    <message>
+        <source>its tables are nested more than %1 deep</source>
+        <translation>as suas tabelas aninham-se a mais de %1 níveis</translation>
+    </message>
+    <message>
+        <source>its tables hold more than %1 paragraphs</source>
+        <translation>as suas tabelas contêm mais de %1 parágrafos</translation>
+    </message>
+    <message>
+        <source>it uses more than %1 fonts</source>
+        <translation>usa mais de %1 tipos de letra</translation>
+    </message>
+    <message>
+        <source>it has a character with more than %1 marks on it</source>
+        <translation>tem um carácter com mais de %1 sinais</translation>
+    </message>
+    <message>
+        <source>it is written in more than %1 scripts</source>
+        <translation>está escrito em mais de %1 escritas</translation>
+    </message>
+    <message>
+        <source>in a narrow window it could be %1 pixels tall, where at most %2 can be shown</source>
+        <translation>numa janela estreita poderia ter %1 píxeis de altura, quando se podem mostrar no máximo %2</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be shown: %2.</source>
+        <translation>Não foi possível mostrar o ficheiro de ajuda %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,12 @@ QByteArray topDown()
 const QByteArray kRle8 = QByteArray::fromHex("0401 0000 0003 020300 00 0101 0001");
 // 4 x 1, 4 bits: a run of four alternating pixels.
 const QByteArray kRle4 = QByteArray::fromHex("0412 0001");
+// The longest codes an encoder may write for these sizes: every pixel a run
+// of its own and every row, the last one too, ended by an end-of-line code
+// before the end-of-bitmap code. 4 x 2, 8 bits:
+const QByteArray kRle8EveryRowEnded = QByteArray::fromHex("0101 0102 0103 0100 0000 0103 0102 0101 0100 0000 0001");
+// 4 x 1, 4 bits:
+const QByteArray kRle4EveryRowEnded = QByteArray::fromHex("0110 0120 0130 0100 0000 0001");
 
 about::LoadedPicture loadBytes(const QByteArray& bytes)
 {
@@ -168,6 +174,10 @@ void TestPicture::loads_data()
     QTest::newRow("RLE8 with a run, literal pixels and both end codes")
         << bitmap(4, 2, 8, 1, greyPalette(4), kRle8) << greys({{2, 3, 0, 1}, {1, 1, 1, 1}}, 4);
     QTest::newRow("RLE4") << bitmap(4, 1, 4, 2, greyPalette(4), kRle4) << greys({{1, 2, 1, 2}}, 4);
+    QTest::newRow("RLE8, the last row ended before the end of the bitmap")
+        << bitmap(4, 2, 8, 1, greyPalette(4), kRle8EveryRowEnded) << greys({{3, 2, 1, 0}, {1, 2, 3, 0}}, 4);
+    QTest::newRow("RLE4, the last row ended before the end of the bitmap")
+        << bitmap(4, 1, 4, 2, greyPalette(4), kRle4EveryRowEnded) << greys({{1, 2, 3, 0}}, 4);
     QImage wide(about::kMaxPictureSide, 1, QImage::Format_Mono);
     wide.fill(1);
     QTest::newRow("as wide as allowed") << saved(wide) << wide;

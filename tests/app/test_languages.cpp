@@ -404,8 +404,7 @@ void TestLanguages::theMenuChoosesAndRemembers()
     QStringList names;
     QString checked;
     for (const QAction* item : choices->actions()) {
-        // The languages; the zoom follows them.
-        if (!item->isCheckable())
+        if (!item->actionGroup())
             continue;
         names << item->text();
         if (item->isChecked())

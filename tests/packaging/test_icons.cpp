@@ -159,7 +159,8 @@ void TestIcons::scalableIconDrawsTheSamePicture()
 {
     QFETCH(int, size);
     const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
-    QVERIFY2(!rsvg.isEmpty(), "rsvg-convert (librsvg2-bin) is not installed");
+    if (rsvg.isEmpty())
+        QSKIP("rsvg-convert (librsvg2-bin) is not installed");
     QProcess render;
     render.start(rsvg, {QStringLiteral("-w"), QString::number(size), QStringLiteral("-h"), QString::number(size),
                         svgPath()});

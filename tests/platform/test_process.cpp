@@ -2,15 +2,19 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 // The process: closed standard descriptors are taken by /dev/null and by
 // nothing else, the program's own files are beside its executable whatever
-// its directory is named, and a program is started with its arguments byte
-// for byte, as a child of this process that ends when it ends.
+// its directory is named, or else in an installation's folders found from
+// it, and a program is started with its arguments byte for byte, as a child
+// of this process that ends when it ends.
 #include "process.h"
 
 #include "../directorynotutf8.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -27,8 +31,11 @@
 namespace {
 
 // Run as `test_process print-program-file`, the test writes where its own
-// file "me1.bmp" would be, and nothing else.
+// file "me1.bmp" would be, and nothing else; as `test_process
+// print-own-files`, that and, on a line of its own, where its own program
+// "winhelp" would be.
 constexpr char PrintProgramFile[] = "print-program-file";
+constexpr char PrintOwnFiles[] = "print-own-files";
 
 // A directory name that is no UTF-8, with a blank and quotes.
 const QByteArray Name = "caf\xe9 \"it's\"";
@@ -41,6 +48,32 @@ bool isDevNull(int fd)
         && S_ISCHR(info.st_mode);
 }
 
+// Runs a copy of this test from the root directory as `copy mode` and gives
+// what it wrote.
+QByteArray runCopy(const QByteArray& copy, const char* mode)
+{
+    int output[2];
+    if (::pipe(output) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(output[1], 1);
+        if (::chdir("/") != 0)
+            ::_exit(126);
+        ::execl(copy.constData(), copy.constData(), mode, nullptr);
+        ::_exit(127);
+    }
+    ::close(output[1]);
+    QByteArray printed;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(output[0], buffer, sizeof buffer)) != 0;)
+        if (got > 0)
+            printed.append(buffer, got);
+    ::close(output[0]);
+    ::waitpid(child, nullptr, 0);
+    return printed;
+}
+
 }  // namespace
 
 class TestProcess : public QObject {
@@ -49,6 +82,8 @@ private slots:
     void closedDescriptorsBecomeDevNull_data();
     void closedDescriptorsBecomeDevNull();
     void ownFilesAreBesideTheExecutable();
+    void installedFilesAreFoundFromTheExecutable_data();
+    void installedFilesAreFoundFromTheExecutable();
     void startsWithTheArgumentsAsTheyAre();
     void saysWhyAProgramDidNotStart_data();
     void saysWhyAProgramDidNotStart();
@@ -111,26 +146,55 @@ void TestProcess::ownFilesAreBesideTheExecutable()
     QVERIFY(self.open(QIODevice::ReadOnly));
     const QByteArray copy = directory.write("test_process", self.readAll(), 0700);
     QVERIFY(!copy.isEmpty());
-    int output[2];
-    QVERIFY(::pipe(output) == 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(output[1], 1);
-        if (::chdir("/") != 0)
-            ::_exit(126);
-        ::execl(copy.constData(), copy.constData(), PrintProgramFile, nullptr);
-        ::_exit(127);
+    QCOMPARE(runCopy(copy, PrintProgramFile), directory.path() + "/me1.bmp");
+}
+
+void TestProcess::installedFilesAreFoundFromTheExecutable_data()
+{
+    // In an installed tree: "bin" is the executable's folder, "data" the
+    // installation's folder for the program's data, "helpers" that for the
+    // programs it starts. `present` are the files there ("link" a link that
+    // leads nowhere); the picture and the viewer are then found in the
+    // folders named.
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("viewer");
+    QTest::newRow("installed") << QStringList{"data/me1.bmp", "helpers/winhelp"} << "data" << "helpers";
+    QTest::newRow("beside the executable first")
+        << QStringList{"bin/me1.bmp", "bin/winhelp", "data/me1.bmp", "helpers/winhelp"} << "bin" << "bin";
+    QTest::newRow("one beside, one installed") << QStringList{"bin/me1.bmp", "helpers/winhelp"} << "bin" << "helpers";
+    QTest::newRow("nowhere: beside") << QStringList{} << "bin" << "bin";
+    QTest::newRow("each in the other's folder: beside")
+        << QStringList{"data/winhelp", "helpers/me1.bmp"} << "bin" << "bin";
+    QTest::newRow("a link beside that leads nowhere") << QStringList{"bin/link", "data/me1.bmp"} << "bin" << "bin";
+}
+
+void TestProcess::installedFilesAreFoundFromTheExecutable()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QString, picture);
+    QFETCH(QString, viewer);
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    const QString root = QFileInfo(prefix.path()).canonicalFilePath();
+    const QHash<QString, QString> folders = {{"bin", root + "/" BEADORA_INSTALL_BINDIR},
+                                             {"data", root + "/" BEADORA_DATA_DIR},
+                                             {"helpers", root + "/" BEADORA_HELPERS_DIR}};
+    for (const QString& folder : folders)
+        QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), folders["bin"] + "/test_process"));
+    for (const QString& file : present) {
+        const auto [folder, name] = std::pair{file.section('/', 0, 0), file.section('/', 1)};
+        if (name == "link") {
+            QVERIFY(QFile::link(root + "/nothing", folders[folder] + "/me1.bmp"));
+            QVERIFY(QFile::link(root + "/nothing", folders[folder] + "/winhelp"));
+        } else {
+            QFile made(folders[folder] + '/' + name);
+            QVERIFY(made.open(QIODevice::WriteOnly));
+        }
     }
-    ::close(output[1]);
-    QByteArray printed;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(output[0], buffer, sizeof buffer)) != 0;)
-        if (got > 0)
-            printed.append(buffer, got);
-    ::close(output[0]);
-    int status = -1;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QCOMPARE(printed, directory.path() + "/me1.bmp");
+    QCOMPARE(QString::fromUtf8(runCopy(QFile::encodeName(folders["bin"] + "/test_process"), PrintOwnFiles)),
+             folders[picture] + "/me1.bmp\n" + folders[viewer] + "/winhelp");
 }
 
 void TestProcess::startsWithTheArgumentsAsTheyAre()
@@ -240,9 +304,11 @@ void TestProcess::companionEndsWithItsParent()
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], PrintProgramFile) == 0) {
-        const QByteArray path = platform::programFile("me1.bmp");
-        return ::write(1, path.constData(), size_t(path.size())) == path.size() ? 0 : 1;
+    if (argc == 2 && (std::strcmp(argv[1], PrintProgramFile) == 0 || std::strcmp(argv[1], PrintOwnFiles) == 0)) {
+        QByteArray paths = platform::programFile("me1.bmp");
+        if (std::strcmp(argv[1], PrintOwnFiles) == 0)
+            paths += '\n' + platform::programHelper("winhelp");
+        return ::write(1, paths.constData(), size_t(paths.size())) == paths.size() ? 0 : 1;
     }
     QCoreApplication app(argc, argv);
     TestProcess test;

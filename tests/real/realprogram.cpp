@@ -4,9 +4,11 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 
 namespace {
@@ -24,6 +26,18 @@ QString readLine(QProcess& process, int timeoutMs)
 
 }  // namespace
 
+QString missingTool(const QString& needs)
+{
+    for (const QString& tool : needs.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const qsizetype equals = tool.indexOf(QLatin1Char('='));
+        const bool installed = equals < 0 ? !QStandardPaths::findExecutable(tool).isEmpty()
+                                          : QFileInfo::exists(tool.mid(equals + 1));
+        if (!installed)
+            return tool.left(equals);
+    }
+    return {};
+}
+
 void stopProcess(QProcess& process, int graceMs)
 {
     if (process.state() == QProcess::NotRunning)
@@ -31,7 +45,7 @@ void stopProcess(QProcess& process, int graceMs)
     process.terminate();
     if (!process.waitForFinished(graceMs)) {
         process.kill();
-        process.waitForFinished(3000);
+        process.waitForFinished(Patience);
     }
 }
 
@@ -50,7 +64,7 @@ QString readTextFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-Desktop::Desktop(WindowManager manager_, QSize screen) : manager(manager_)
+Desktop::Desktop(WindowManager manager_, AccessibilityBus accessibility, QSize screen) : manager(manager_)
 {
     // -displayfd lets the server pick a free display; -noreset keeps it up
     // when the program, its last client, goes away.
@@ -58,7 +72,7 @@ Desktop::Desktop(WindowManager manager_, QSize screen) : manager(manager_)
                                            QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
                                            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                                            QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height())});
-    const QString number = readLine(xserver, 20000);
+    const QString number = readLine(xserver, Patience);
     if (number.isEmpty())
         return;
     display = QLatin1Char(':') + number;
@@ -68,18 +82,20 @@ Desktop::Desktop(WindowManager manager_, QSize screen) : manager(manager_)
     bus.setProcessEnvironment(environment());
     bus.start(QStringLiteral("dbus-daemon"),
               {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    busAddress = readLine(bus, 10000);
+    busAddress = readLine(bus, Patience);
     if (busAddress.isEmpty())
         return;
 
     // The accessibility bus and its registry start on first demand; a program
     // that comes up while they are still starting may never appear on them.
     // Asking the registry once before any program starts brings both up.
-    QProcess warmUp;
-    warmUp.setProcessEnvironment(environment());
-    warmUp.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"), QStringLiteral("import pyatspi; pyatspi.Registry.getDesktop(0).childCount")});
-    warmUp.waitForFinished(20000);
+    if (accessibility == AccessibilityBus::atStart) {
+        QProcess warmUp;
+        warmUp.setProcessEnvironment(environment());
+        warmUp.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"), QStringLiteral("import pyatspi; pyatspi.Registry.getDesktop(0).childCount")});
+        warmUp.waitForFinished(Patience);
+    }
 
     if (manager == WindowManager::openbox)
         managerReady = startWindowManager();
@@ -104,10 +120,10 @@ bool Desktop::startWindowManager()
     // Openbox splits the command into words as a shell would.
     windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
                                                     QStringLiteral("touch '") + ready + QLatin1Char('\'')});
-    if (!windowManager.waitForStarted(20000))
+    if (!windowManager.waitForStarted(Patience))
         return false;
 
-    QDeadlineTimer deadline(60000);
+    QDeadlineTimer deadline(Patience);
     while (!deadline.hasExpired() && windowManager.state() == QProcess::Running) {
         if (QFile::exists(ready))
             return true;
@@ -160,7 +176,7 @@ QImage Desktop::screenshot() const
 
 QImage Desktop::settledScreenshot(const std::function<bool(const QImage&)>& until) const
 {
-    QDeadlineTimer deadline(20000);
+    QDeadlineTimer deadline(Patience);
     QImage last = screenshot();
     while (until && !until(last) && !deadline.hasExpired()) {
         QThread::msleep(50);
@@ -223,9 +239,15 @@ QStringList Desktop::windowsNamed(const QString& title) const
                    QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
 }
 
-void Desktop::focus(const QString& window) const
+bool Desktop::focus(const QString& window) const
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    return focusedWindow() == window;
+}
+
+QString Desktop::focusedWindow() const
+{
+    return QString::fromUtf8(run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")})).trimmed();
 }
 
 bool Desktop::closeWindow(const QString& window) const
@@ -233,43 +255,69 @@ bool Desktop::closeWindow(const QString& window) const
     QProcess request;
     request.setProcessEnvironment(environment());
     request.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(BEADORA_CLOSE_WINDOW), window});
-    return request.waitForFinished(10000) && request.exitStatus() == QProcess::NormalExit && request.exitCode() == 0;
+    return request.waitForFinished(Patience) && request.exitStatus() == QProcess::NormalExit
+        && request.exitCode() == 0;
 }
 
-RealProgram::RealProgram(Desktop& desktop_, const QProcessEnvironment& extra, const QString& program)
-    : desktop(desktop_)
+RealProgram::RealProgram(Desktop& desktop_, const Start& start) : desktop(desktop_), caption(start.caption)
 {
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    start(extra, program);
+    QProcessEnvironment env = desktop.environment();
+    for (const QString& name : start.extra.keys())
+        env.insert(name, start.extra.value(name));
+    for (const QString& name : start.unset)
+        env.remove(name);
+    process.setProcessEnvironment(env);
+    if (start.errorFile.isEmpty())
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    else
+        process.setStandardErrorFile(start.errorFile);
+    process.start(start.program.isEmpty() ? builtProgram() : start.program, start.arguments);
+    process.waitForStarted(Patience);
+}
+
+namespace {
+
+RealProgram::Start programStart(const QProcessEnvironment& extra, const QString& program, const QString& errorFile)
+{
+    RealProgram::Start start;
+    start.program = program;
+    start.extra = extra;
+    start.errorFile = errorFile;
+    return start;
+}
+
+}  // namespace
+
+RealProgram::RealProgram(Desktop& desktop_, const QProcessEnvironment& extra, const QString& program)
+    : RealProgram(desktop_, programStart(extra, program, {}))
+{
 }
 
 RealProgram::RealProgram(Desktop& desktop_, const QProcessEnvironment& extra, const QString& program,
                          const QString& errorFile)
-    : desktop(desktop_)
+    : RealProgram(desktop_, programStart(extra, program, errorFile))
 {
-    process.setStandardErrorFile(errorFile);
-    start(extra, program);
 }
 
 RealProgram::RealProgram(Desktop& desktop_, const QStringList& arguments, const QProcessEnvironment& extra,
                          const QString& errorFile)
-    : desktop(desktop_)
+    : RealProgram(desktop_, [&] {
+          RealProgram::Start start = programStart(extra, {}, errorFile);
+          start.arguments = arguments;
+          return start;
+      }())
 {
-    if (errorFile.isEmpty())
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    else
-        process.setStandardErrorFile(errorFile);
-    start(extra, {}, arguments);
 }
 
-void RealProgram::start(const QProcessEnvironment& extra, const QString& program, const QStringList& arguments)
+RealProgram::Start RealProgram::viewer(const QStringList& arguments, const QString& caption,
+                                       const QProcessEnvironment& extra)
 {
-    QProcessEnvironment env = desktop.environment();
-    for (const QString& name : extra.keys())
-        env.insert(name, extra.value(name));
-    process.setProcessEnvironment(env);
-    process.start(program.isEmpty() ? builtProgram() : program, arguments);
-    process.waitForStarted();
+    Start start;
+    start.program = builtViewer();
+    start.arguments = arguments;
+    start.caption = caption;
+    start.extra = extra;
+    return start;
 }
 
 RealProgram::~RealProgram()
@@ -283,6 +331,16 @@ QString RealProgram::builtProgram()
     return QStringLiteral(BEADORA_PROGRAM);
 }
 
+QString RealProgram::builtViewer()
+{
+    return QFileInfo(builtProgram()).absolutePath() + QStringLiteral("/winhelp");
+}
+
+QString RealProgram::builtHelpFile()
+{
+    return QFileInfo(builtProgram()).absolutePath() + QStringLiteral("/VODURURE.HLP");
+}
+
 bool RealProgram::waitForWindow(int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
@@ -293,39 +351,35 @@ bool RealProgram::waitForWindow(int timeoutMs)
         const QStringList found =
             desktop.search({QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                             QString::number(process.processId()), QStringLiteral("--name"),
-                            // "Beadora For Windows, v.5.0" in every language
-                            QStringLiteral("^Beadora [^ ]+ Windows")});
+                            caption.isEmpty()
+                                // "Beadora For Windows, v.5.0" in every language
+                                ? QStringLiteral("^Beadora [^ ]+ Windows")
+                                : QLatin1Char('^') + QRegularExpression::escape(caption) + QLatin1Char('$')});
         if (!found.isEmpty())
             window = found.first();
         else
             QThread::msleep(50);
     }
-    if (!desktop.hasWindowManager()) {
-        focusWindow();
-        return true;
-    }
-    // Openbox activates a new window itself; ask again now and then in case
-    // a busy machine made it pass the window over.
+    return focusWindow();
+}
+
+bool RealProgram::focusWindow()
+{
+    if (!desktop.hasWindowManager())
+        return desktop.focus(window);
+    // The window manager is asked to activate the window, as a click on its
+    // title would; openbox activates a new window itself. Ask again now and
+    // then in case a busy machine made it pass the request over.
+    QDeadlineTimer deadline(Patience);
     while (desktop.activeWindow() != window) {
         if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
             return false;
-        focusWindow();
+        desktop.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), window});
+        QDeadlineTimer again(5000);
+        while (desktop.activeWindow() != window && !again.hasExpired())
+            QThread::msleep(50);
     }
     return true;
-}
-
-void RealProgram::focusWindow()
-{
-    if (!desktop.hasWindowManager()) {
-        desktop.focus(window);
-        return;
-    }
-    // The window manager is asked to activate the window, as a click on its
-    // title would.
-    desktop.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), window});
-    QDeadlineTimer deadline(5000);
-    while (desktop.activeWindow() != window && !deadline.hasExpired())
-        QThread::msleep(50);
 }
 
 void RealProgram::click(QPoint inWindow, int button)
@@ -350,10 +404,15 @@ QJsonArray RealProgram::controls()
         reader.setProcessEnvironment(desktop.environment());
         reader.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral(BEADORA_ATSPI_READER), QString::number(process.processId())});
-        reader.waitForStarted();
+        reader.waitForStarted(Patience);
     }
     reader.write("\n");
-    return QJsonDocument::fromJson(readLine(reader, 10000).toUtf8()).array();
+    const QString line = readLine(reader, Patience);
+    // A reader that answers late would answer every later question with the
+    // tree of the one before: it is started afresh instead.
+    if (line.isEmpty())
+        stopProcess(reader);
+    return QJsonDocument::fromJson(line.toUtf8()).array();
 }
 
 bool hasState(const QJsonObject& node, const QString& state)

@@ -19,6 +19,22 @@
 #include <functional>
 #include <memory>
 
+// The first of the tools that this test's CMake names (beadora_needs) that is
+// not installed, as on a build machine without an X server; empty if all are.
+QString missingTool(const QString& needs);
+
+// In initTestCase: skips the whole test, naming the missing tool.
+#define SKIP_WITHOUT_NEEDED_TOOLS()                                                          \
+    do {                                                                                     \
+        if (const QString missing = missingTool(QStringLiteral(BEADORA_NEEDS)); !missing.isEmpty()) \
+            QSKIP(qPrintable(missing + QStringLiteral(" is not installed")));                \
+    } while (false)
+
+// How long a test waits for any one effect before it gives up: long enough
+// for a loaded machine of two cores running other tests beside it. A test
+// that passes never waits this long.
+inline constexpr int Patience = 60000;
+
 // An X server with its own session bus (for the accessibility bus). By
 // default there is no window manager: the tests give the focus and ask for
 // closing themselves. With openbox, the window manager frames, stacks,
@@ -26,9 +42,14 @@
 class Desktop {
 public:
     enum class WindowManager { none, openbox };
+    // The accessibility bus is brought up before any program starts, or only
+    // when a screen reader (or another client of the bus) first asks for it,
+    // as on a desktop where nothing had used it yet.
+    enum class AccessibilityBus { atStart, onDemand };
 
     // The screen is 1280 x 1024 pixels unless told otherwise.
-    explicit Desktop(WindowManager manager = WindowManager::none, QSize screen = {1280, 1024});
+    explicit Desktop(WindowManager manager = WindowManager::none,
+                     AccessibilityBus accessibility = AccessibilityBus::atStart, QSize screen = {1280, 1024});
     ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
@@ -39,19 +60,22 @@ public:
     // language chosen, and settings of this desktop's own, never the user's.
     QProcessEnvironment environment() const;
     // Runs a command on this display and returns its standard output.
-    QByteArray run(const QString& program, const QStringList& arguments, int timeoutMs = 10000) const;
+    QByteArray run(const QString& program, const QStringList& arguments, int timeoutMs = Patience) const;
     QImage screenshot() const;
-    // A screenshot taken once `until` holds for it (within 20 s) and two in a
-    // row are then the same, so that a change the program is still painting
-    // is neither missed nor caught half done.
+    // A screenshot taken once `until` holds for it and two in a row are then
+    // the same, so that a change the program is still painting is neither
+    // missed nor caught half done.
     QImage settledScreenshot(const std::function<bool(const QImage&)>& until = {}) const;
     // The X window ids that `xdotool search` finds with these criteria.
     // Without --all, a window that meets any one of them is found.
     QStringList search(const QStringList& criteria) const;
     // The X window ids of the visible windows with exactly this title.
     QStringList windowsNamed(const QString& title) const;
-    // Gives a window the X focus, as a window manager would on a click.
-    void focus(const QString& window) const;
+    // Gives a window the X focus, as a window manager would on a click;
+    // false if it does not have it then.
+    bool focus(const QString& window) const;
+    // The window that has the X focus, as a decimal X id like xdotool's.
+    QString focusedWindow() const;
     // Asks a window to close, as a click on a window manager's close box
     // does; false if the request could not be sent.
     bool closeWindow(const QString& window) const;
@@ -95,9 +119,23 @@ bool hasState(const QJsonObject& node, const QString& state);
 
 class RealProgram {
 public:
-    // Starts the program; extra variables go into its environment (TZ, the
-    // faketime preload, QT_SCALE_FACTOR).
-    RealProgram(Desktop& desktop, const QProcessEnvironment& extra = {}, const QString& program = {});
+    // What to start and how.
+    struct Start {
+        QString program;       // empty: the built program
+        QStringList arguments;
+        // The caption of the window it shows first; empty: the main window's,
+        // "Beadora For Windows, v.5.0" in whatever language it speaks.
+        QString caption;
+        // Variables added to the desktop's environment (TZ, the faketime
+        // preload, QT_SCALE_FACTOR), and variables taken out of it.
+        QProcessEnvironment extra;
+        QStringList unset;
+        QString errorFile;  // its standard error; empty: the test's own
+    };
+
+    RealProgram(Desktop& desktop, const Start& start);
+    // Starts the program; extra variables go into its environment.
+    explicit RealProgram(Desktop& desktop, const QProcessEnvironment& extra = {}, const QString& program = {});
     // The same, with the program's standard error written to errorFile
     // instead of the test's.
     RealProgram(Desktop& desktop, const QProcessEnvironment& extra, const QString& program,
@@ -109,13 +147,22 @@ public:
     ~RealProgram();
 
     static QString builtProgram();
+    // The help viewer and the help file beside the built program.
+    static QString builtViewer();
+    static QString builtHelpFile();
+    // The built help viewer started on these arguments, as from a terminal,
+    // showing its window with this caption.
+    static Start viewer(const QStringList& arguments, const QString& caption,
+                        const QProcessEnvironment& extra = {});
 
-    // Waits until the main window is mapped, then gives it the X focus (under
-    // a window manager: until the window manager has made it active).
-    bool waitForWindow(int timeoutMs = 20000);
+    // Waits until the window with the caption is mapped, then gives it the X
+    // focus (under a window manager: until the window manager has made it
+    // active).
+    bool waitForWindow(int timeoutMs = Patience);
     QString windowId() const { return window; }
-    // Gives the main window the X focus again, as a click on it would.
-    void focusWindow();
+    // Gives the window the X focus again, as a click on it would; false if
+    // it did not get it.
+    [[nodiscard]] bool focusWindow();
     // Clicks a mouse button (1 the left, 3 the right) at a point of the main
     // window's client area.
     void click(QPoint inWindow, int button = 1);
@@ -141,17 +188,16 @@ public:
     // Waits until the program is on the accessibility bus. A reader started
     // while the program was still registering can go on seeing nothing, so
     // one that has seen nothing for two seconds is started again.
-    bool waitForControls(int timeoutMs = 20000);
+    bool waitForControls(int timeoutMs = Patience);
     // Polls the accessible tree until the condition holds.
-    bool waitFor(const std::function<bool(RealProgram&)>& condition, int timeoutMs = 10000);
+    bool waitFor(const std::function<bool(RealProgram&)>& condition, int timeoutMs = Patience);
     // Waits for the program to end; -1 if it did not, else its exit status.
-    int waitForExit(int timeoutMs = 10000);
+    int waitForExit(int timeoutMs = Patience);
     qint64 pid() const { return process.processId(); }
 
 private:
-    void start(const QProcessEnvironment& extra, const QString& program, const QStringList& arguments = {});
-
     Desktop& desktop;
+    const QString caption;
     QProcess process;
     QProcess reader;
     QString window;

@@ -9,6 +9,7 @@
 class TestRealCalendar : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void setOfTheDay_data();
     void setOfTheDay();
 };

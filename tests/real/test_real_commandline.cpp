@@ -53,6 +53,7 @@ QStringList windowClassOf(const Desktop& desktop, const QString& window)
 class TestRealCommandLine : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
     void windowsCarryTheApplicationId();
@@ -139,7 +140,7 @@ void TestRealCommandLine::answersWithoutADisplay()
     QProcess process;
     process.setProcessEnvironment(noDisplay(display, platform, runtimeDirectory.path()));
     process.start(viewer ? Viewer : RealProgram::builtProgram(), arguments);
-    QVERIFY(process.waitForFinished(20000));
+    QVERIFY(process.waitForFinished(Patience));
     // A crash or an abort (Qt's own answer to a missing display) fails here.
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), status);
@@ -178,8 +179,7 @@ void TestRealCommandLine::windowsCarryTheApplicationId()
     viewer.start(Viewer, {"-name", "beadora-help", QFileInfo(RealProgram::builtProgram()).absolutePath()
                                                        + "/VODURURE.HLP"});
     QStringList help;
-    QVERIFY(program.waitFor([&](RealProgram&) { return !(help = desktop.windowsNamed("Beadora Help")).isEmpty(); },
-                            20000));
+    QVERIFY(program.waitFor([&](RealProgram&) { return !(help = desktop.windowsNamed("Beadora Help")).isEmpty(); }));
     QCOMPARE(windowClassOf(desktop, help.first()), (QStringList{"beadora-help", WindowClass}));
     viewer.terminate();
     viewer.waitForFinished();

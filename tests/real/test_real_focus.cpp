@@ -90,14 +90,14 @@ struct Started {
     {
         if (!desktop.isReady())
             return "no desktop with a window manager";
-        if (!program.waitForWindow(60000))
+        if (!program.waitForWindow())
             return "the window did not come up active";
-        if (!program.waitForControls(60000))
+        if (!program.waitForControls())
             return "the controls did not reach the accessibility bus";
         program.key("alt+n");
         if (!program.waitFor([](RealProgram& p) {
                 return p.prayer().startsWith("Our Father");
-            }, 30000))
+            }))
             return "Alt+N did not move on";
         return {};
     }
@@ -108,6 +108,7 @@ struct Started {
 class TestRealFocus : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void focusIsPlainToSee_data();
     void focusIsPlainToSee();
     void chapletFocusLeavesTheImageAlone();
@@ -215,7 +216,7 @@ void TestRealFocus::creedToolTipShowsItsEnd()
     Desktop desktop(Desktop::WindowManager::openbox);
     QVERIFY(desktop.isReady());
     RealProgram program(desktop);
-    QVERIFY(program.waitForWindow(60000));
+    QVERIFY(program.waitForWindow());
     QVERIFY(program.waitForControls());
     const QJsonObject box = program.control("label", 304, 16);
     QVERIFY(box.value("name").toString().endsWith("life everlasting.  Amen."));

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 // Help in the real program: the viewer beside it shows the help file, a viewer
 // is started with the help file as one argument whatever the program
-// directory is called, and a missing viewer is reported.
+// directory is called, and a missing viewer is reported. The viewer started
+// from a terminal ends with status 0 after showing a help file and 1 after
+// saying why it shows none.
 #include "realprogram.h"
 
 #include <QDir>
@@ -10,7 +12,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
+
+enum class HelpFile { Program, PlainText, Missing, Fifo, NestedTooDeep, NoneNamed };
 
 bool showsLabel(RealProgram& program, const QString& part)
 {
@@ -22,7 +28,8 @@ bool showsLabel(RealProgram& program, const QString& part)
 }
 
 // A copy of the program in a directory of the given name, with a stand-in
-// viewer that writes its arguments, one to a line, after their count.
+// viewer that writes its arguments, one to a line, after their count. The
+// record appears whole: it is written aside and then renamed.
 QString placeProgram(const QString& directory, const QString& record)
 {
     if (!QDir().mkpath(directory) || !QFile::copy(RealProgram::builtProgram(), directory + "/VODURURE"))
@@ -30,19 +37,53 @@ QString placeProgram(const QString& directory, const QString& record)
     QFile viewer(directory + "/winhelp");
     if (!viewer.open(QIODevice::WriteOnly))
         return {};
-    viewer.write("#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > '" + record.toLocal8Bit()
-                 + "'\n");
+    const QByteArray quoted = "'" + record.toLocal8Bit() + "'";
+    viewer.write("#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > " + quoted + ".part && mv "
+                 + quoted + ".part " + quoted + "\n");
     viewer.close();
     viewer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return directory + "/VODURURE";
 }
 
+// The viewer's argument for a help file of this kind, written into `scratch`.
+QStringList helpArguments(HelpFile file, const QTemporaryDir& scratch)
+{
+    const QString path = scratch.filePath("help.txt");
+    QFile written(path);
+    switch (file) {
+    case HelpFile::Program:
+        return {RealProgram::builtHelpFile()};
+    case HelpFile::PlainText:
+        if (!written.open(QIODevice::WriteOnly) || written.write("Press Alt+N for the next prayer.\n") < 0)
+            return {};
+        return {path};
+    case HelpFile::Missing:
+        return {path};
+    case HelpFile::Fifo:
+        if (::mkfifo(QFile::encodeName(path).constData(), 0644) != 0)
+            return {};
+        return {path};
+    case HelpFile::NestedTooDeep:
+        if (!written.open(QIODevice::WriteOnly) || written.write("<html><body>" + QByteArray("<ul><li>").repeated(70)) < 0)
+            return {};
+        return {path};
+    case HelpFile::NoneNamed:
+        break;
+    }
+    return {};
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(HelpFile)
 
 class TestRealHelp : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void viewerShowsTheHelpFile();
+    void viewerEndsWithItsStatus_data();
+    void viewerEndsWithItsStatus();
     void oneArgumentWhateverTheDirectory_data();
     void oneArgumentWhateverTheDirectory();
     void missingViewerIsReported();
@@ -57,12 +98,43 @@ void TestRealHelp::viewerShowsTheHelpFile()
     program.key("alt+h");
     QVERIFY(program.waitFor([&](RealProgram&) { return !desktop.windowsNamed("Beadora Help").isEmpty(); }));
     // The program goes on; Exit ends the viewer with it.
-    program.focusWindow();
+    QVERIFY(program.focusWindow());
     program.key("alt+n");
     QVERIFY(program.waitFor([](RealProgram& p) { return showsLabel(p, "Our Father, who art in heaven"); }));
     program.key("Escape");
     QCOMPARE(program.waitForExit(), 0);
     QVERIFY(desktop.windowsNamed("Beadora Help").isEmpty());
+}
+
+void TestRealHelp::viewerEndsWithItsStatus_data()
+{
+    QTest::addColumn<HelpFile>("file");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("status");
+    QTest::newRow("the program's help file") << HelpFile::Program << "Beadora Help" << 0;
+    QTest::newRow("a plain text file") << HelpFile::PlainText << "help.txt" << 0;
+    QTest::newRow("a missing file") << HelpFile::Missing << "Help" << 1;
+    QTest::newRow("a FIFO") << HelpFile::Fifo << "Help" << 1;
+    QTest::newRow("HTML nested too deep") << HelpFile::NestedTooDeep << "Help" << 1;
+    QTest::newRow("no file named") << HelpFile::NoneNamed << "Help" << 1;
+}
+
+// Closed by its close box once its window shows, as a person closes it.
+void TestRealHelp::viewerEndsWithItsStatus()
+{
+    QFETCH(HelpFile, file);
+    QFETCH(QString, caption);
+    QFETCH(int, status);
+    QTemporaryDir scratch;
+    const QStringList arguments = helpArguments(file, scratch);
+    QCOMPARE(arguments.isEmpty(), file == HelpFile::NoneNamed);
+
+    Desktop desktop;
+    QVERIFY(desktop.isReady());
+    RealProgram viewer(desktop, RealProgram::viewer(arguments, caption));
+    QVERIFY(viewer.waitForWindow());
+    QVERIFY(viewer.clickCloseBox());
+    QCOMPARE(viewer.waitForExit(), status);
 }
 
 void TestRealHelp::oneArgumentWhateverTheDirectory_data()

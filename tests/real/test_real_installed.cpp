@@ -10,6 +10,7 @@
 class TestRealInstalled : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void installedProgramStarts();
 };
 
@@ -18,7 +19,7 @@ void TestRealInstalled::installedProgramStarts()
     QTemporaryDir prefix;
     QProcess install;
     install.start("cmake", {"--install", BEADORA_BUILD_DIR, "--prefix", prefix.path()});
-    QVERIFY(install.waitForFinished(60000));
+    QVERIFY(install.waitForFinished(Patience));
     QCOMPARE(install.exitCode(), 0);
 
     Desktop desktop;
@@ -30,10 +31,10 @@ void TestRealInstalled::installedProgramStarts()
     program.key("alt+n");
     program.key("alt+b");
     QVERIFY(program.waitFor([&](RealProgram&) { return !desktop.windowsNamed("About Beadora").isEmpty(); }));
-    program.focusWindow();
+    QVERIFY(program.focusWindow());
     program.key("alt+h");
     QVERIFY(program.waitFor([&](RealProgram&) { return !desktop.windowsNamed("Beadora Help").isEmpty(); }));
-    program.focusWindow();
+    QVERIFY(program.focusWindow());
     program.key("Escape");
     QCOMPARE(program.waitForExit(), 0);
     QVERIFY(desktop.windowsNamed("About Beadora").isEmpty());

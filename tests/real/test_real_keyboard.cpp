@@ -19,6 +19,7 @@ bool pressAndSee(RealProgram& program, const QString& keys, const QString& praye
 class TestRealKeyboard : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void walksWithTheAccessKeys();
     void escapeEndsWithStatusZero_data();
     void escapeEndsWithStatusZero();

@@ -120,6 +120,7 @@ private:
 
 void TestRealLanguages::initTestCase()
 {
+    SKIP_WITHOUT_NEEDED_TOOLS();
     desktop = std::make_unique<Desktop>();
     QVERIFY(desktop->isReady());
 }

@@ -58,6 +58,7 @@ struct Running {
 class TestRealList : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void escapeClosesOnlyTheList_data();
     void escapeClosesOnlyTheList();
     void enterPicksTheHighlightedSet_data();
@@ -78,7 +79,7 @@ void TestRealList::escapeClosesOnlyTheList()
     Running run;
     RealProgram& program = run.program;
     QVERIFY(run.desktop.isReady());
-    QVERIFY(program.waitForWindow(60000));
+    QVERIFY(program.waitForWindow());
     QVERIFY(program.waitForControls());
     const QString set = shownSet(program);
     QVERIFY(!set.isEmpty());
@@ -90,6 +91,7 @@ void TestRealList::escapeClosesOnlyTheList()
     QVERIFY(program.waitFor([&](RealProgram& p) { return hasState(p.node("list item", highlighted), "focused"); }));
     program.key("Escape");
     QVERIFY(program.waitFor([](RealProgram& p) { return !listIsOpen(p); }));
+    // That Esc did not also end the program only a fixed wait can show.
     QCOMPARE(program.waitForExit(500), -1);
     QCOMPARE(shownSet(program), set);
     QVERIFY(program.prayer().startsWith("In the name of the Father"));
@@ -113,7 +115,7 @@ void TestRealList::enterPicksTheHighlightedSet()
     Running run;
     RealProgram& program = run.program;
     QVERIFY(run.desktop.isReady());
-    QVERIFY(program.waitForWindow(60000));
+    QVERIFY(program.waitForWindow());
     QVERIFY(program.waitForControls());
     // At the first Glory Be the mystery box shows the first mystery of the set.
     for (int i = 0; i < 5; ++i)

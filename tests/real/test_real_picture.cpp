@@ -35,6 +35,7 @@ QString spokenPlace(RealProgram& program)
 class TestRealPicture : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void screenShowsTheChapletAndThePointer();
     void scaleFactorTwoKeepsThePictureSharp();
 };

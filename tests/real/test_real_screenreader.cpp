@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 // The real program under the real screen reader, Orca with its default
 // settings, read from what Orca writes to its debug file as it speaks. Orca
-// and the program start once; the test functions run in order, each going on
-// from where the one before left the program.
+// and the program start once, when first needed; the test functions run in
+// order, each going on from where the one before left the program. The rows
+// that need a desktop, a screen reader or a viewer of their own say so.
 #include "realprogram.h"
 
 #include <QDeadlineTimer>
@@ -63,7 +64,9 @@ public:
 
     // The texts Orca sent to the speech server since the mark, in order. An
     // entry's further lines are indented by 18 blanks, and its end carries the
-    // voice settings after the closing quote.
+    // voice settings after the closing quote. Left out is Orca's echo of the
+    // keys pressed ("left alt"), which it speaks as it gets each key: before
+    // or after what the key brings, as busy as the machine is.
     QStringList spokenSince(qint64 mark) const
     {
         static const QRegularExpression start(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d+ - SPEECH OUTPUT: '"));
@@ -71,8 +74,14 @@ public:
                                             QRegularExpression::DotMatchesEverythingOption);
         const QString indent(18, QLatin1Char(' '));
         QStringList spoken;
+        bool keyEcho = false;
         const QStringList lines = logSince(mark).split(QLatin1Char('\n'));
         for (qsizetype i = 0; i < lines.size(); ++i) {
+            // Orca presents a key within the block in which it handles it.
+            if (lines[i].endsWith(QLatin1String(" - DEFAULT: Presenting keyboard event")))
+                keyEcho = true;
+            else if (lines[i].startsWith(QLatin1String("^^^^^ PROCESS")))
+                keyEcho = false;
             const QRegularExpressionMatch first = start.match(lines[i]);
             if (!first.hasMatch())
                 continue;
@@ -80,13 +89,14 @@ public:
             while (i + 1 < lines.size() && lines[i + 1].startsWith(indent))
                 entry += QLatin1Char('\n') + lines[++i].mid(indent.size());
             const QRegularExpressionMatch text = end.match(entry);
-            if (text.hasMatch())
+            if (text.hasMatch() && !keyEcho)
                 spoken.append(text.captured(1));
+            keyEcho = false;
         }
         return spoken;
     }
 
-    bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000) const
+    bool waitFor(const std::function<bool()>& condition, int timeoutMs = Patience) const
     {
         QDeadlineTimer deadline(timeoutMs);
         while (!condition()) {
@@ -98,10 +108,12 @@ public:
     }
 
     // Waits until Orca has written nothing for half a second, so that
-    // whatever a step makes it say is in the log.
+    // whatever a step makes it say is in the log. Only a fixed time can show
+    // that nothing more is coming: what is checked after it, that something
+    // is said once and not twice, is something that does not happen.
     void waitForQuiet() const
     {
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(Patience);
         qint64 size = mark();
         QDeadlineTimer quiet(500);
         while (!quiet.hasExpired() && !deadline.hasExpired()) {
@@ -132,6 +144,66 @@ bool sameSpeech(const QString& heard, const QString& expected)
     return heard == expected || heard == expected + QLatin1Char('.');
 }
 
+// A session bus of its own, whose stand-in for the accessibility bus
+// launcher tells a program started on it where the accessibility bus is only
+// when answer() is called.
+class LateAccessibilityBus {
+public:
+    explicit LateAccessibilityBus(const Desktop& desktop)
+    {
+        bus.setProcessEnvironment(desktop.environment());
+        bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        bus.waitForReadyRead(Patience);
+        address = QString::fromUtf8(bus.readLine()).trimmed();
+        QProcessEnvironment env = desktop.environment();
+        env.insert("DBUS_SESSION_BUS_ADDRESS", address);
+        launcher.setProcessEnvironment(env);
+        launcher.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        launcher.start("/usr/bin/python3", {BEADORA_LATE_ACCESSIBILITY_BUS, desktop.busAddress});
+        launcher.waitForReadyRead(Patience);
+        ready = launcher.readLine().trimmed() == "ready";
+    }
+    ~LateAccessibilityBus()
+    {
+        stopProcess(launcher);
+        stopProcess(bus);
+    }
+
+    bool isReady() const { return ready; }
+    // What a program needs in its environment to be started on this bus.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env;
+        env.insert("DBUS_SESSION_BUS_ADDRESS", address);
+        return env;
+    }
+    void answer()
+    {
+        launcher.write("answer\n");
+        launcher.waitForBytesWritten(Patience);
+    }
+
+private:
+    QProcess bus;
+    QProcess launcher;
+    QString address;
+    bool ready = false;
+};
+
+// Whether the mystery box shows text: inside its black frame it is all the
+// window's cyan until then.
+bool mysteryBoxShowsText(const Desktop& desktop, const QString& window)
+{
+    // Its first rows lie below the prayer box, which a long prayer overruns.
+    const QRect box(desktop.origin(window) + QPoint(307, 292), QSize(287, 86));
+    const QImage shot = desktop.screenshot();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (shot.pixel(x, y) == qRgb(0, 0, 0))
+                return true;
+    return false;
+}
+
 QString focusedControl(RealProgram& program)
 {
     return program.node([](const QJsonObject& n) {
@@ -146,12 +218,14 @@ QString focusedControl(RealProgram& program)
 class TestRealScreenReader : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void firstPrayerIsReadAsTheWindowOpens();
+    void idleHintIsSpokenOnce_data();
     void idleHintIsSpokenOnce();
     void everyStepIsHeard_data();
     void everyStepIsHeard();
     void windowsAreAFrameAndADialog();
+    void helpIsReadWithSayAll_data();
     void helpIsReadWithSayAll();
     void helpIsReadByTheCaret();
     void positionIsSpokenInTheProgramsLanguage();
@@ -162,26 +236,46 @@ private slots:
     void cleanupTestCase();
 
 private:
+    // Starts the desktop, Orca and the program that the functions share, if
+    // they are not running yet; what kept them from starting, or nothing.
+    QString startShared();
+
     std::unique_ptr<Desktop> desktop;
     std::unique_ptr<ScreenReader> reader;
     std::unique_ptr<RealProgram> program;
     qint64 startMark = 0;
 };
 
-void TestRealScreenReader::initTestCase()
+QString TestRealScreenReader::startShared()
 {
+    if (program)
+        return {};
     desktop = std::make_unique<Desktop>();
-    QVERIFY(desktop->isReady());
+    if (!desktop->isReady())
+        return "no desktop";
     reader = std::make_unique<ScreenReader>(*desktop);
-    QVERIFY(reader->waitFor([this] { return reader->spokenSince(0).contains("Screen reader on."); }, 60000));
+    if (!reader->waitFor([this] { return reader->spokenSince(0).contains("Screen reader on."); }))
+        return "Orca did not start";
 
     // Easter Sunday: the Glorious Mysteries are the set of the day.
     const QProcessEnvironment env = fakedClock("UTC", "@2025-04-20 12:00:00");
     startMark = reader->mark();
     program = std::make_unique<RealProgram>(*desktop, env);
-    QVERIFY(program->waitForWindow());
+    if (!program->waitForWindow())
+        return "the window did not come up with the focus";
     // Orca follows the focus into the window.
-    QVERIFY(reader->waitFor([this] { return reader->spokenSince(startMark).contains("Next Prayer push button."); }));
+    if (!reader->waitFor([this] { return reader->spokenSince(startMark).contains("Next Prayer push button."); }))
+        return "Orca did not follow the focus into the window";
+    return {};
+}
+
+void TestRealScreenReader::idleHintIsSpokenOnce_data()
+{
+    QTest::addColumn<bool>("readerFirst");
+    QTest::newRow("a screen reader there from the start") << true;
+    // On a desktop where nothing had used the accessibility bus yet, the
+    // program reaches it only when the screen reader brings it up.
+    QTest::newRow("a screen reader started after the first tick") << false;
 }
 
 namespace {
@@ -209,6 +303,8 @@ qsizetype timesMentioned(const QStringList& spoken, const QString& text)
 
 void TestRealScreenReader::firstPrayerIsReadAsTheWindowOpens()
 {
+    const QString failure = startShared();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     const QString where = QStringLiteral("Sign of the Cross and Apostles' Creed, at the crucifix");
     const QString prayer = program->prayer();
     QVERIFY(prayer.startsWith("In the name of the Father"));
@@ -229,11 +325,33 @@ void TestRealScreenReader::firstPrayerIsReadAsTheWindowOpens()
 
 void TestRealScreenReader::idleHintIsSpokenOnce()
 {
-    QVERIFY(reader->waitFor([this] { return reader->spokenSince(startMark).contains(IdleHint); }, 60000));
-    // The hint is written again on every tick of the ten-second timer; one
-    // tick more must not bring it again.
+    QFETCH(bool, readerFirst);
+    // The late screen reader comes to a desktop and a program of its own.
+    std::unique_ptr<Desktop> ownDesktop;
+    std::unique_ptr<RealProgram> ownProgram;
+    std::unique_ptr<ScreenReader> lateReader;
+    const ScreenReader* heard = nullptr;
+    qint64 mark = 0;
+    if (readerFirst) {
+        const QString failure = startShared();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        heard = reader.get();
+        mark = startMark;
+    } else {
+        ownDesktop = std::make_unique<Desktop>(Desktop::WindowManager::none, Desktop::AccessibilityBus::onDemand);
+        QVERIFY(ownDesktop->isReady());
+        ownProgram = std::make_unique<RealProgram>(*ownDesktop);
+        QVERIFY(ownProgram->waitForWindow());
+        QVERIFY2(ownProgram->waitFor([&](RealProgram& p) { return mysteryBoxShowsText(*ownDesktop, p.windowId()); }),
+                 "the first tick did not show the hint");
+        lateReader = std::make_unique<ScreenReader>(*ownDesktop);
+        heard = lateReader.get();
+    }
+    QVERIFY(heard->waitFor([&] { return heard->spokenSince(mark).contains(IdleHint); }));
+    // The hint is written again on every tick of the ten-second timer. That
+    // one tick more does not bring it again only a fixed wait can show.
     QThread::msleep(12000);
-    QCOMPARE(reader->spokenSince(startMark).count(IdleHint), 1);
+    QCOMPARE(heard->spokenSince(mark).count(IdleHint), 1);
 }
 
 void TestRealScreenReader::everyStepIsHeard_data()
@@ -285,6 +403,8 @@ void TestRealScreenReader::everyStepIsHeard()
     QFETCH(QString, keys);
     QFETCH(QStringList, heard);
     QFETCH(QString, focus);
+    const QString failure = startShared();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     const qint64 mark = reader->mark();
     if (keys == "click") {
@@ -292,7 +412,8 @@ void TestRealScreenReader::everyStepIsHeard()
         // buttons from time to time and misses a click that lasts no time.
         const QString window = program->windowId();
         desktop->run("xdotool", {"mousemove", "--window", window, "82", "370", "mousedown", "1"});
-        reader->waitFor([&] { return reader->logSince(mark).contains("mouse:button:1p"); }, 3000);
+        QVERIFY2(reader->waitFor([&] { return reader->logSince(mark).contains("mouse:button:1p"); }),
+                 "Orca did not see the mouse button go down");
         desktop->run("xdotool", {"mouseup", "1"});
     } else {
         program->key(keys);
@@ -329,14 +450,18 @@ void TestRealScreenReader::everyStepIsHeard()
         qWarning() << "heard:" << spoken << "\nexpected at the end:" << expected;
     QVERIFY(found && isHeard());
 
-    // Once each, and the old step's speech cut off before the new one.
+    // Once each, and the old step's speech cut off by the key or the click
+    // before the new one has been said. Orca can get the key only after the
+    // program has moved the focus (Qt waits 100 ms for Orca to take a key,
+    // then handles it itself): on a busy machine the cut then comes after
+    // the focus is spoken, but before the step's last words.
     for (const QString& part : expected)
         QCOMPARE(std::count_if(spoken.begin(), spoken.end(), [&](const QString& s) { return sameSpeech(s, part); }),
                  1);
     const QString log = reader->logSince(mark);
-    const qsizetype firstHeard = log.indexOf("SPEECH OUTPUT: '" + expected.first().section('\n', 0, 0));
-    QVERIFY(firstHeard >= 0);
-    QVERIFY(log.lastIndexOf("DEFAULT: Interrupting presentation", firstHeard) >= 0);
+    const qsizetype lastHeard = log.indexOf("SPEECH OUTPUT: '" + expected.last().section('\n', 0, 0));
+    QVERIFY(lastHeard >= 0);
+    QVERIFY(log.lastIndexOf("DEFAULT: Interrupting presentation", lastHeard) >= 0);
 
     // The focus is where the key or the click put it.
     QCOMPARE(focusedControl(*program), focus);
@@ -344,6 +469,8 @@ void TestRealScreenReader::everyStepIsHeard()
 
 void TestRealScreenReader::windowsAreAFrameAndADialog()
 {
+    const QString failure = startShared();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     // About is open from the last step above.
     const auto window = [this](const QString& role) {
         return program->node([&](const QJsonObject& n) { return n.value("role").toString() == role; })
@@ -363,18 +490,39 @@ void TestRealScreenReader::windowsAreAFrameAndADialog()
     QVERIFY(program->waitFor([&](RealProgram&) { return window("dialog").isEmpty(); }));
 }
 
+void TestRealScreenReader::helpIsReadWithSayAll_data()
+{
+    QTest::addColumn<bool>("lateBus");
+    QTest::newRow("opened with Alt+H") << false;
+    // As on a busy machine: the viewer's window has the focus before the
+    // viewer is on the accessibility bus, so that Orca hears of the window
+    // only from what the viewer tells it once it is there.
+    QTest::newRow("a viewer that reaches the accessibility bus after taking the focus") << true;
+}
+
 void TestRealScreenReader::helpIsReadWithSayAll()
 {
-    // With no window manager, the keyboard goes nowhere when About closes.
-    program->focusWindow();
-    program->key("alt+h");
-    QStringList viewer;
-    QVERIFY(program->waitFor([&](RealProgram&) { return !(viewer = desktop->windowsNamed("Beadora Help")).isEmpty(); }));
+    QFETCH(bool, lateBus);
+    const QString failure = startShared();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    std::unique_ptr<LateAccessibilityBus> bus;
+    std::unique_ptr<RealProgram> viewer;
     qint64 mark = reader->mark();
-    desktop->focus(viewer.first());
-    const bool inViewer = reader->waitFor([&] { return reader->spokenSince(mark).contains("Beadora Help label."); });
-    if (!inViewer) qWarning() << "DEBUG" << reader->spokenSince(mark);
-    QVERIFY(inViewer);
+    if (lateBus) {
+        bus = std::make_unique<LateAccessibilityBus>(*desktop);
+        QVERIFY(bus->isReady());
+        viewer = std::make_unique<RealProgram>(
+            *desktop, RealProgram::viewer({RealProgram::builtHelpFile()}, "Beadora Help", bus->environment()));
+        QVERIFY(viewer->waitForWindow());
+        bus->answer();
+    } else {
+        // With no window manager, the keyboard goes nowhere when About
+        // closes. The viewer takes the focus itself.
+        QVERIFY(program->focusWindow());
+        program->key("alt+h");
+    }
+    // Orca follows the focus into the viewer's window.
+    QVERIFY(reader->waitFor([&] { return reader->spokenSince(mark).contains("Beadora Help label."); }));
     reader->waitForQuiet();
 
     // Say All, on the number pad's plus key, reads on from the start.
@@ -384,6 +532,20 @@ void TestRealScreenReader::helpIsReadWithSayAll()
         return reader->logSince(mark).contains(
             "DEFAULT SAY ALL: [label | Beadora Help] 'Beadora leads you through the five decades of the chaplet");
     }));
+
+    // A key stops the reading, and the viewer is closed: the next viewer is
+    // then the only one Orca knows.
+    program->key("Control_L");
+    reader->waitForQuiet();
+    if (viewer) {
+        QVERIFY(viewer->clickCloseBox());
+        QCOMPARE(viewer->waitForExit(), 0);
+    } else {
+        const QStringList shown = desktop->windowsNamed("Beadora Help");
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(desktop->closeWindow(shown.first()));
+        QVERIFY(program->waitFor([&](RealProgram&) { return desktop->windowsNamed("Beadora Help").isEmpty(); }));
+    }
 }
 
 namespace {
@@ -403,6 +565,8 @@ QString helpWords()
 
 void TestRealScreenReader::helpIsReadByTheCaret()
 {
+    const QString failure = startShared();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     // Help from the window: the one viewer comes to the front (or opens).
     // With no window manager the keyboard is given to it as one would, and
     // Orca follows the focus into it.
@@ -446,6 +610,8 @@ void TestRealScreenReader::helpIsReadByTheCaret()
 
 void TestRealScreenReader::positionIsSpokenInTheProgramsLanguage()
 {
+    const QString failure = startShared();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     qint64 mark = reader->mark();
     RealProgram spanish(*desktop, QStringList{"--language", "es"});
     QVERIFY(spanish.waitForWindow());
@@ -520,6 +686,8 @@ void TestRealScreenReader::brailleFollowsTheBeads_data()
 
 void TestRealScreenReader::brailleFollowsTheBeads()
 {
+    const QString failure = startShared();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QFETCH(QString, keys);
     QFETCH(QStringList, lines);
 
@@ -610,6 +778,8 @@ void TestRealScreenReader::beginningAndEnd_data()
 
 void TestRealScreenReader::beginningAndEnd()
 {
+    const QString failure = startShared();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QFETCH(QString, keys);
     QFETCH(QString, until);
     QFETCH(QStringList, heard);
@@ -652,7 +822,7 @@ void TestRealScreenReader::beginningAndEnd()
 void TestRealScreenReader::cleanupTestCase()
 {
     if (program) {
-        program->focusWindow();
+        QVERIFY(program->focusWindow());
         program->key("Escape");
         QCOMPARE(program->waitForExit(), 0);
     }

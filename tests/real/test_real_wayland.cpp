@@ -48,7 +48,7 @@ public:
     // Waits until weston listens on its socket.
     bool waitUntilReady()
     {
-        QDeadlineTimer deadline(20000);
+        QDeadlineTimer deadline(Patience);
         while (!QFile::exists(runtimeDirectory + "/" + socket)) {
             if (deadline.hasExpired() || weston.state() == QProcess::NotRunning)
                 return false;
@@ -115,6 +115,7 @@ Toplevel shownToplevel(const QString& log)
 class TestRealWayland : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void showsItsWindowAndEndsOnExit_data();
     void showsItsWindowAndEndsOnExit();
 };
@@ -146,22 +147,18 @@ void TestRealWayland::showsItsWindowAndEndsOnExit()
                 westonWindow = desktop.search({"--onlyvisible", "--class", "^Weston Compositor$"});
                 return !westonWindow.isEmpty();
             },
-            20000));
-        desktop.focus(westonWindow.first());
+            Patience));
+        QVERIFY(desktop.focus(westonWindow.first()));
     }
 
-    QProcessEnvironment env = desktop.environment();
-    env.remove("DISPLAY");
-    env.insert("QT_QPA_PLATFORM", "wayland");
-    env.insert("WAYLAND_DISPLAY", compositor.socket);
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(RealProgram::builtProgram(), {});
-    QVERIFY(program.waitForStarted());
+    RealProgram::Start start;
+    start.extra.insert("QT_QPA_PLATFORM", "wayland");
+    start.extra.insert("WAYLAND_DISPLAY", compositor.socket);
+    start.unset = QStringList{"DISPLAY"};
+    RealProgram program(desktop, start);
 
     Toplevel window;
-    QVERIFY2(QTest::qWaitFor([&] { return !(window = shownToplevel(compositor.log())).client.isEmpty(); }, 20000),
+    QVERIFY2(QTest::qWaitFor([&] { return !(window = shownToplevel(compositor.log())).client.isEmpty(); }, Patience),
              "the window was not shown");
     QCOMPARE(window.appId, AppId);
 
@@ -169,20 +166,18 @@ void TestRealWayland::showsItsWindowAndEndsOnExit()
         QProcess press;
         press.setProcessEnvironment(desktop.environment());
         press.setProcessChannelMode(QProcess::ForwardedChannels);
-        press.start("/usr/bin/python3", {BEADORA_PRESS_BUTTON, QString::number(program.processId()), "Exit"});
-        QVERIFY(press.waitForFinished(30000));
+        press.start("/usr/bin/python3", {BEADORA_PRESS_BUTTON, QString::number(program.pid()), "Exit"});
+        QVERIFY(press.waitForFinished(Patience));
         QCOMPARE(press.exitCode(), 0);
     } else {
-        // The key goes to the window once the compositor has given it the
-        // keyboard focus.
-        const QRegularExpression focused(QRegularExpression::escape(window.client) + R"( ev wl_keyboard@\d+\.enter\()");
-        QVERIFY2(QTest::qWaitFor([&] { return compositor.log().contains(focused); }, 20000),
-                 "the window did not get the keyboard focus");
+        // The key reaches the window once the program has made it active,
+        // which it does only after a round trip of its own that follows the
+        // compositor's keyboard focus.
+        QVERIFY2(program.waitFor([](RealProgram& p) { return hasState(p.node("frame"), "active"); }),
+                 "the window did not become active");
         desktop.run("xdotool", {"key", key});
     }
-    QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.waitForExit(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestRealWayland)

@@ -72,6 +72,7 @@ QString otherWindow(const Desktop& desktop, RealProgram& program, const QString&
 class TestRealWindows : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void aboutComesBackWithTheKeyboard_data();
     void aboutComesBackWithTheKeyboard();
     void missingViewerMessageStaysInFrontWithoutBlocking();
@@ -90,7 +91,7 @@ void TestRealWindows::aboutComesBackWithTheKeyboard()
     Desktop desktop(Desktop::WindowManager::openbox);
     QVERIFY(desktop.isReady());
     RealProgram program(desktop);
-    QVERIFY(program.waitForWindow(60000));
+    QVERIFY(program.waitForWindow());
 
     program.key("alt+b");
     const QString about = otherWindow(desktop, program, AboutTitle);
@@ -101,8 +102,7 @@ void TestRealWindows::aboutComesBackWithTheKeyboard()
         desktop.run("xdotool", {"windowminimize", about});
         QVERIFY(program.waitFor([&](RealProgram&) { return isIconic(desktop, about); }));
     }
-    program.focusWindow();
-    QVERIFY(program.waitFor([&](RealProgram& p) { return desktop.activeWindow() == p.windowId(); }));
+    QVERIFY(program.focusWindow());
     if (!minimise)
         QVERIFY(program.waitFor([&](RealProgram& p) { return isAbove(desktop, p.windowId(), about); }));
 
@@ -131,7 +131,7 @@ void TestRealWindows::missingViewerMessageStaysInFrontWithoutBlocking()
     QProcessEnvironment env;
     env.insert("PATH", "/usr/bin:/bin");
     RealProgram program(desktop, env, copy);
-    QVERIFY(program.waitForWindow(60000));
+    QVERIFY(program.waitForWindow());
 
     program.key("alt+h");
     const QString message = otherWindow(desktop, program, Caption);

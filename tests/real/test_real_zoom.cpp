@@ -132,7 +132,7 @@ void TestRealZoom::wholeWindowOnTheScreen()
     QFETCH(QSize, screen);
     QFETCH(QString, scale);
     QFETCH(int, remembered);
-    Desktop desktop(Desktop::WindowManager::openbox, screen);
+    Desktop desktop(Desktop::WindowManager::openbox, Desktop::AccessibilityBus::atStart, screen);
     QVERIFY(desktop.isReady());
     const Settings settings(remembered);
     RealProgram program(desktop, settings.environment(scale));

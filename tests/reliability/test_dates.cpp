@@ -183,6 +183,7 @@ QList<Moment> momentsOf2025(const QTimeZone& zone)
 class TestDates : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void referenceEaster_data();
     void referenceEaster();
     void sweep_data();

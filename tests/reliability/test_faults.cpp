@@ -9,13 +9,16 @@
 
 #include "../directorynotutf8.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 
@@ -236,7 +239,7 @@ QSize aboutPicture(RealProgram& program)
 
 bool waitForWindowNamed(Desktop& desktop, const QString& title)
 {
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(Patience);
     while (desktop.windowsNamed(title).isEmpty()) {
         if (deadline.hasExpired())
             return false;
@@ -256,7 +259,7 @@ bool closeViewerAndWait(Desktop& desktop, const QString& title)
     if (pid.toLongLong() <= 0)
         return false;
     desktop.closeWindow(windows.first());
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(Patience);
     while (!deadline.hasExpired()) {
         // Ended, or ended and waiting to be reaped.
         QFile stat("/proc/" + pid + "/stat");
@@ -284,7 +287,7 @@ void closeViewer(Desktop& desktop, const QString& title)
 bool focus(Desktop& desktop, RealProgram& program, const QString& windowOrTitle)
 {
     QString window = windowOrTitle;
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(Patience);
     while (window == windowOrTitle && window != program.windowId()) {
         const QStringList found = desktop.search({"--onlyvisible", "--pid", QString::number(program.pid()), "--name",
                                                   "^" + QRegularExpression::escape(windowOrTitle) + "$"});
@@ -386,14 +389,99 @@ void runAndCheck(const QString& directory, const QProcessEnvironment& env, const
         QVERIFY2(written.contains(expected.warning), qPrintable(written));
 }
 
+
+// Help files that name what the viewer must not open or take long over, as
+// the program's directory may hold them. Each opens the viewer on its text
+// or on its message saying why not, in little memory, and the viewer ends
+// when its window is closed.
+enum HostileHelp { NamesAFifo, NamesDevices, DataPictures, DeepTables };
+
+QByteArray hostileHelp(HostileHelp kind)
+{
+    const QByteArray title = "<html><head><title>Beadora Help</title></head><body>";
+    switch (kind) {
+    case NamesAFifo:
+        return title + "<link rel=\"stylesheet\" type=\"text/css\" href=\"fifo\"/><img src=\"fifo\"><p>Help</p>";
+    case NamesDevices:
+        return title + "<img src=\"/dev/zero\"><img src=\"file:///proc/self/pagemap\"><img src=\"/proc/self/environ\">"
+                       "<p style=\"background-image: url(/dev/zero)\">Help</p>";
+    case DataPictures: {
+        // Pictures of 5600 x 5600 as data: addresses: a few KiB each, that
+        // Qt decoded to 125 MB each and kept.
+        QImage picture(5600, 5600, QImage::Format_Mono);
+        picture.fill(0);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return title + ("<img src=\"data:image/png;base64," + png.toBase64() + "\">").repeated(5) + "<p>Help</p>";
+    }
+    case DeepTables:
+        // Tables 24 deep, which took Qt about 114 s to lay out.
+        return title + QByteArray("<table><tr><td>").repeated(24) + "Help";
+    }
+    return {};
+}
+
+// The process behind the visible window with this title; 0 if none.
+qint64 windowProcess(Desktop& desktop, const QString& title)
+{
+    const QStringList windows = desktop.windowsNamed(title);
+    return windows.size() == 1 ? desktop.run("xdotool", {"getwindowpid", windows.first()}).trimmed().toLongLong() : 0;
+}
+
+// The most memory a process has held, in MiB.
+qint64 peakMemory(qint64 pid)
+{
+    const QString status = readTextFile(QStringLiteral("/proc/%1/status").arg(pid));
+    const QRegularExpression peak(QStringLiteral("VmHWM:\\s*(\\d+) kB"));
+    const QRegularExpressionMatch match = peak.match(status);
+    return match.hasMatch() ? match.captured(1).toLongLong() / 1024 : -1;
+}
+
+// One call of the trace that names a file: its path made absolute, against
+// the directory a descriptor stands for, or the current directory.
+struct TracedPath {
+    QString path;
+    QString call;
+};
+
+QList<TracedPath> tracedPaths(const QString& log)
+{
+    // pid syscall(first, "path" ... ; with -y a descriptor reads 3</dir>
+    const QRegularExpression line(QStringLiteral("^\\d+ +(\\w+)\\((?:(?:AT_FDCWD|-?\\d+)(?:<([^>]*)>)?, )?\"((?:[^\"\\\\]|\\\\.)*)\""));
+    QList<TracedPath> paths;
+    for (const QString& entry : log.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = line.match(entry);
+        if (!match.hasMatch())
+            continue;
+        const QString directory = match.captured(2);
+        QString path = match.captured(3);
+        if (path.isEmpty())
+            path = directory;
+        else if (!path.startsWith(QLatin1Char('/')) && !directory.isEmpty())
+            path = directory + QLatin1Char('/') + path;
+        if (!path.isEmpty())
+            paths.append({QDir::cleanPath(path), match.captured(1)});
+    }
+    return paths;
+}
+
+bool within(const QString& path, const QString& directory)
+{
+    return path == directory || path.startsWith(directory + QLatin1Char('/')) || directory.startsWith(path + QLatin1Char('/'))
+        || path == QLatin1String("/");
+}
 }  // namespace
 
 Q_DECLARE_METATYPE(Fault)
 Q_DECLARE_METATYPE(Help)
+Q_DECLARE_METATYPE(HostileHelp)
 
 class TestFaults : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void pictureFile_data();
     void pictureFile();
     void helpFiles_data();
@@ -403,6 +491,9 @@ private slots:
     void howItIsStarted_data();
     void howItIsStarted();
     void viewerAloneWithStandardErrorClosed();
+    void hostileHelpFiles_data();
+    void hostileHelpFiles();
+    void viewerOpensOnlyItsHelpFile();
 };
 
 void TestFaults::pictureFile_data()
@@ -629,8 +720,124 @@ void TestFaults::viewerAloneWithStandardErrorClosed()
     QVERIFY(started.waitForStarted());
     QVERIFY2(waitForWindowNamed(desktop, "Beadora Help"), "the help viewer shows no window");
     QVERIFY2(closeViewerAndWait(desktop, "Beadora Help"), "the help viewer does not end when its window is closed");
-    QVERIFY(started.waitForFinished(10000));
+    QVERIFY(started.waitForFinished(Patience));
     QCOMPARE(started.exitCode(), 0);
+}
+
+void TestFaults::hostileHelpFiles_data()
+{
+    QTest::addColumn<HostileHelp>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("a FIFO named as a picture and a style sheet") << NamesAFifo << "Beadora Help";
+    QTest::newRow("devices and /proc named as pictures") << NamesDevices << "Beadora Help";
+    QTest::newRow("five pictures of 5600 x 5600 as data: addresses") << DataPictures << "Beadora Help";
+    QTest::newRow("tables 24 deep") << DeepTables << "Help";
+}
+
+// Alt+H in the program with such a help file in its directory.
+void TestFaults::hostileHelpFiles()
+{
+    QFETCH(HostileHelp, kind);
+    QFETCH(QString, title);
+    QTemporaryDir root;
+    const QString directory = root.filePath("program");
+    QVERIFY(prepare(directory, None));
+    QVERIFY(write(directory + "/VODURURE.HLP", hostileHelp(kind)));
+    QVERIFY(::mkfifo(QFile::encodeName(directory + "/fifo").constData(), 0644) == 0);
+    Desktop desktop;
+    QVERIFY(desktop.isReady());
+    QProcessEnvironment env;
+    env.insert("PATH", "/usr/bin:/bin");
+    RealProgram beadora(desktop, env, directory + "/VODURURE");
+    QVERIFY(beadora.waitForWindow());
+    QElapsedTimer shown;
+    shown.start();
+    beadora.key("alt+h");
+    QVERIFY2(waitForWindowNamed(desktop, title), "the help viewer shows neither the file nor why not");
+    const qint64 elapsed = shown.elapsed();
+    const qint64 viewer = windowProcess(desktop, title);
+    QVERIFY(viewer > 0);
+    const qint64 memory = peakMemory(viewer);
+    // Measured, not required here: the time depends on the load of the
+    // machine (bench/outside_inputs.cpp times the viewer's part).
+    qInfo("the viewer showed its window %lld ms after Alt+H, at most %lld MiB", elapsed, memory);
+    QVERIFY2(memory > 0 && memory < 300, qPrintable(QString::number(memory)));
+    QVERIFY2(closeViewerAndWait(desktop, title), "the help viewer does not end when its window is closed");
+    QVERIFY(focus(desktop, beadora, beadora.windowId()));
+    beadora.key("Escape");
+    QCOMPARE(beadora.waitForExit(), 0);
+}
+
+// The viewer, traced, opens no file but its help file, whatever the HTML
+// names: pictures, style sheets and backgrounds beside the help file, in
+// the current directory, outside both, devices, /proc, a FIFO. Everything
+// else it touches is of the kinds a Qt program needs: the system's files
+// (libraries, Qt's plugins, fonts and their configuration, locales), the
+// user's configuration and caches, the session's runtime directory and X
+// authority, and the directory it was started from, where Qt looks for its
+// configuration and plugins.
+void TestFaults::viewerOpensOnlyItsHelpFile()
+{
+    QTemporaryDir root;
+    const QString help = root.filePath("help");
+    const QString current = root.filePath("current");
+    const QString outside = root.filePath("outside");
+    for (const QString& dir : {help + "/sub", current, outside})
+        QVERIFY(QDir().mkpath(dir));
+    const QByteArray picture = builtFile("me1.bmp");
+    const QStringList pictures = {help + "/me1.bmp", help + "/sub/pic.bmp", current + "/me1.bmp", outside + "/pic.bmp"};
+    for (const QString& path : pictures)
+        QVERIFY(write(path, picture));
+    QVERIFY(::mkfifo(QFile::encodeName(help + "/fifo").constData(), 0644) == 0);
+    QVERIFY(::mkfifo(QFile::encodeName(current + "/fifo").constData(), 0644) == 0);
+    const QStringList named = {"me1.bmp", "./fifo", "sub/pic.bmp", "../outside/pic.bmp", outside + "/pic.bmp",
+                               "file://" + outside + "/pic.bmp", "/dev/zero", "/proc/self/environ", "/etc/hostname",
+                               "file:///proc/self/pagemap", "qrc:/qt-project.org/styles/commonstyle/images/file-16.png"};
+    QByteArray html = "<html><head><title>Traced</title>";
+    for (const QString& name : named)
+        html += "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + name.toUtf8() + "\"/>";
+    html += "</head><body background=\"me1.bmp\">";
+    for (const QString& name : named)
+        html += "<img src=\"" + name.toUtf8() + "\"><p style=\"background-image: url(" + name.toUtf8() + ")\">x</p>";
+    html += "<p><a href=\"" + outside.toUtf8() + "/pic.bmp\">a link</a></p></body></html>";
+    const QString helpFile = help + "/VODURURE.HLP";
+    QVERIFY(write(helpFile, html));
+
+    Desktop desktop;
+    QVERIFY(desktop.isReady());
+    const QString log = root.filePath("trace");
+    const QString viewerFile = BuiltDirectory + "/winhelp";
+    QProcess trace;
+    trace.setProcessEnvironment(desktop.environment());
+    trace.setWorkingDirectory(current);
+    trace.start("strace", {"-f", "-qq", "-y", "-s", "4096", "-e", "trace=%file", "-o", log, viewerFile, helpFile});
+    QVERIFY(trace.waitForStarted());
+    QVERIFY2(waitForWindowNamed(desktop, "Traced"), "the help viewer does not show the file");
+    QVERIFY(closeViewerAndWait(desktop, "Traced"));
+    QVERIFY(trace.waitForFinished(Patience));
+
+    const QList<TracedPath> paths = tracedPaths(readTextFile(log));
+    QVERIFY(paths.size() > 100);  // the libraries alone
+    const QProcessEnvironment env = desktop.environment();
+    QStringList ours = {QFileInfo(viewerFile).absolutePath(), env.value("XDG_RUNTIME_DIR"), env.value("HOME")};
+    if (env.contains("XAUTHORITY"))
+        ours << env.value("XAUTHORITY");
+    const QStringList system = {"/usr", "/lib", "/lib64", "/bin", "/sbin", "/etc", "/var", "/proc", "/sys", "/dev", "/run",
+                                "/tmp/.X11-unix"};
+    const QStringList baits = {"/dev/zero", "/etc/hostname", "/proc/self/environ"};
+    QStringList opened;
+    for (const TracedPath& traced : paths) {
+        const QString& path = traced.path;
+        const bool bait = baits.contains(path) || path.endsWith("/environ") || path.endsWith("/pagemap")
+            || path.endsWith("/fifo") || path.endsWith(".bmp") || path.contains("/qt-project.org/");
+        const bool needed = path == helpFile
+            || std::any_of(system.begin(), system.end(), [&](const QString& d) { return within(path, d); })
+            || std::any_of(ours.begin(), ours.end(), [&](const QString& d) { return within(path, d); });
+        if (bait || !needed)
+            opened << traced.call + " " + path;
+    }
+    opened.removeDuplicates();
+    QVERIFY2(opened.isEmpty(), qPrintable("the help viewer touched:\n" + opened.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestFaults)

@@ -28,22 +28,26 @@ QString whereShown(RealProgram& program)
     return program.node([](const QJsonObject& n) { return n.value("name").toString() == "Chaplet"; }).value("description").toString();
 }
 
-// The chaplet drawing as it is on the screen.
-QImage drawing(Desktop& desktop, RealProgram& program)
+// The chaplet drawing as the screen shows it once the program has painted
+// it (the description changes before the picture is painted), and once it
+// is the expected drawing if one is given.
+QImage drawing(Desktop& desktop, RealProgram& program, const QImage& expected = {})
 {
     const QJsonArray extents = program.node([](const QJsonObject& n) { return n.value("name").toString() == "Chaplet"; }).value("extents").toArray();
     if (extents.size() != 4)
         return {};
-    return desktop.screenshot().copy(extents[0].toInt(), extents[1].toInt(), extents[2].toInt(),
-                                     extents[3].toInt());
+    const QRect chaplet(extents[0].toInt(), extents[1].toInt(), extents[2].toInt(), extents[3].toInt());
+    return desktop
+        .settledScreenshot([&](const QImage& shot) { return expected.isNull() || shot.copy(chaplet) == expected; })
+        .copy(chaplet);
 }
 
-// Waits until the chaplet's description is the expected one and stays so,
-// so that a press counted twice late would still be seen.
+// Waits until the chaplet's description is the expected one and stays so.
 bool settlesOn(RealProgram& program, const QString& where)
 {
-    if (!program.waitFor([&](RealProgram& p) { return whereShown(p) == where; }, 30000))
+    if (!program.waitFor([&](RealProgram& p) { return whereShown(p) == where; }))
         return false;
+    // That no press is counted twice late only a fixed wait can show.
     QTest::qWait(500);
     return whereShown(program) == where;
 }
@@ -53,6 +57,7 @@ bool settlesOn(RealProgram& program, const QString& where)
 class TestKeyBurst : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void twoThousandPresses();
 };
 
@@ -96,7 +101,7 @@ void TestKeyBurst::twoThousandPresses()
         const QString next = QString::fromStdString(prayers::Devotion::whereAt(stepAfter(presses, false)));
         QVERIFY(program.waitFor([&](RealProgram& p) { return whereShown(p) == next; }));
     }
-    const QImage walked = drawing(desktop, program);
+    const QImage walked = drawing(desktop, program, burst);
     QVERIFY(!walked.isNull());
     QCOMPARE(burst.size(), walked.size());
     QVERIFY(burst == walked);

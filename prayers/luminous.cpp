@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
+#include "luminous.h"
+
+#include "catalogue.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
+namespace prayers {
+
+namespace {
+
+constexpr const char* SetName = QT_TRANSLATE_NOOP("Catalogue", "Luminous Mysteries");
+
+struct Mystery {
+    const char* title;
+    const char* meditation;
+};
+
+constexpr Mystery Mysteries[5] = {
+    {QT_TRANSLATE_NOOP("Catalogue", "1. The Baptism in the Jordan (Mt 3:13-17; Lk 3:21-22)"),
+     QT_TRANSLATE_NOOP("Catalogue", "Jesus, when you were baptized by John in the Jordan, the heavens opened and "
+                                    "the Father called you his beloved Son; grant me OPENNESS TO THE HOLY SPIRIT.")},
+    {QT_TRANSLATE_NOOP("Catalogue", "2. The Wedding at Cana (Jn 2:1-11)"),
+     QT_TRANSLATE_NOOP("Catalogue", "Mary, at the wedding feast in Cana you told the servants to do whatever your "
+                                    "Son told them, and he changed the water into wine; obtain for me TRUST IN "
+                                    "JESUS.")},
+    {QT_TRANSLATE_NOOP("Catalogue", "3. The Proclamation of the Kingdom (Mk 1:14-15; Lk 7:47-48)"),
+     QT_TRANSLATE_NOOP("Catalogue", "Jesus, you proclaimed that the Kingdom of God was at hand and forgave the sins "
+                                    "of all who came to you in faith; grant me the grace of CONVERSION.")},
+    {QT_TRANSLATE_NOOP("Catalogue", "4. The Transfiguration (Mt 17:1-8; Lk 9:28-36)"),
+     QT_TRANSLATE_NOOP("Catalogue", "Jesus, on the mountain your face shone like the sun before Peter, James and "
+                                    "John, and the Father told them to listen to you; grant me the DESIRE FOR "
+                                    "HOLINESS.")},
+    {QT_TRANSLATE_NOOP("Catalogue", "5. The Institution of the Eucharist (Mt 26:26-29; Lk 22:14-20)"),
+     QT_TRANSLATE_NOOP("Catalogue", "Jesus, on the night before you suffered you gave your disciples your Body and "
+                                    "Blood under the signs of bread and wine; increase my LOVE FOR THE EUCHARIST.")},
+};
+
+// By position: Luminous between Joyful and Sorrowful.
+constexpr std::array<int16_t, 4> ListWithLight{1, Luminous, 2, 3};
+
+}  // namespace
+
+int16_t setAtPosition(int16_t position, bool withLight)
+{
+    if (withLight && position >= 0 && position < static_cast<int16_t>(ListWithLight.size()))
+        return ListWithLight[static_cast<size_t>(position)];
+    return static_cast<int16_t>(position + 1);
+}
+
+int16_t positionOfSet(int16_t set, bool withLight)
+{
+    for (int16_t position = 0; withLight && position < static_cast<int16_t>(ListWithLight.size()); ++position)
+        if (ListWithLight[static_cast<size_t>(position)] == set)
+            return position;
+    return static_cast<int16_t>(set - 1);
+}
+
+std::vector<std::string> listedSetNames(bool withLight)
+{
+    const auto three = Catalogue::mysterySetNames();
+    std::vector<std::string> names;
+    const int16_t count = withLight ? Luminous : static_cast<int16_t>(three.size());
+    for (int16_t position = 0; position < count; ++position) {
+        const int16_t set = setAtPosition(position, withLight);
+        names.push_back(set == Luminous ? translated(SetName) : three[static_cast<size_t>(set - 1)]);
+    }
+    return names;
+}
+
+void Catalogue::fillLuminousText()
+{
+    const std::string emptyLine = crlf + crlf;
+    for (int decade = 1; decade <= 5; ++decade) {
+        const Mystery& m = Mysteries[decade - 1];
+        MysteryText[Luminous][decade] = translated(m.title) + emptyLine + translated(m.meditation);
+    }
+}
+
+}  // namespace prayers

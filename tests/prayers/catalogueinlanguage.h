@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
+// The catalogue as the language tests fill it: the languages it is translated
+// into, a language's translator installed as the program installs it, and the
+// filled tables in reach.
+#pragma once
+
+#include "catalogue.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTranslator>
+#include <QtTest>
+
+// English is the code's own and has no translation.
+inline const QStringList TranslatedLanguages{"la", "es", "pt", "it", "fr", "de", "pl"};
+
+// A language's catalogue translator from the program's resources, installed
+// for as long as this lives; for English, none.
+struct Installed {
+    explicit Installed(const QString& code)
+    {
+        if (code == u"en")
+            return;
+        QVERIFY2(translator.load(QStringLiteral(":/i18n/catalogue_%1.qm").arg(code)), qPrintable(code));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    ~Installed() { QCoreApplication::removeTranslator(&translator); }
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+
+    QTranslator translator;
+};
+
+// The catalogue filled in the language installed now.
+struct Filled : prayers::Catalogue {
+    Filled() { fill(); }
+    void fill()
+    {
+        buildCrlf();
+        fillPrayerText();
+        fillMysteryText();
+    }
+    QString prayer(int index) const { return QString::fromStdString(PrayerText.at(index)); }
+    QString mystery(int set, int decade) const { return QString::fromStdString(MysteryText.at(set).at(decade)); }
+};

@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
+// Praying aloud, in the real program under a real speech-dispatcher whose
+// sound goes to a null device: what reaches the speech server is read from
+// its log. Each step's prayer is read, the first decade is walked with no
+// key, Space pauses and goes on, without a voice nothing is read, and beside
+// Orca the program leaves the reading to it.
+#include "realprogram.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// speech-dispatcher with a home of its own: its sound to a null device, its
+// log at the level that holds every text it is given. The program, and Orca
+// where it runs, start with that home and find this server.
+class SpeechServer {
+public:
+    SpeechServer(const Desktop& desktop, const QByteArray& modules = {})
+    {
+        const QString config = home.filePath(".config/speech-dispatcher");
+        QDir().mkpath(config);
+        QDir().mkpath(home.filePath("log"));
+        write(home.filePath(".asoundrc"), "pcm.!default { type null }\n");
+        write(config + "/speechd.conf", "AudioOutputMethod \"alsa\"\nLogLevel 5\nLogDir \"" + home.filePath("log").toUtf8()
+                                            + "\"\n" + modules);
+        env = desktop.environment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+        env.insert("XDG_DATA_HOME", home.filePath(".local/share"));
+        env.insert("XDG_CACHE_HOME", home.filePath(".cache"));
+        server.setProcessEnvironment(env);
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server.setStandardOutputFile(QProcess::nullDevice());
+        // The socket of the server before on this desktop would pass for this
+        // one's before it listens.
+        const QString socket = env.value("XDG_RUNTIME_DIR") + "/speech-dispatcher/speechd.sock";
+        QFile::remove(socket);
+        server.start("speech-dispatcher", {"--run-single", "--timeout", "0"});
+        server.waitForStarted();
+        QDeadlineTimer deadline(20000);
+        while (!QFileInfo::exists(socket) && !deadline.hasExpired() && server.state() != QProcess::NotRunning)
+            QThread::msleep(20);
+    }
+    ~SpeechServer() { stopProcess(server); }
+
+    bool isReady() const { return server.state() == QProcess::Running; }
+    QString homePath() const { return home.path(); }
+
+    // The program's environment, with these lines in its settings file.
+    QProcessEnvironment program(const QByteArray& settings) const
+    {
+        QDir().mkpath(home.filePath(".config/beadora"));
+        write(home.filePath(".config/beadora/beadora.conf"), settings);
+        QProcessEnvironment programEnv = env;
+        for (const QString& name : fakedClock("UTC", "@2025-04-20 12:00:00").keys())
+            programEnv.insert(name, fakedClock("UTC", "@2025-04-20 12:00:00").value(name));
+        return programEnv;
+    }
+    QProcessEnvironment environment() const { return env; }
+
+    // The texts the server was given to speak, in order; a text of several
+    // lines is logged over several lines. Orca's come as SSML: its marks are
+    // left out and its entities read.
+    QStringList queued() const
+    {
+        static const QRegularExpression message(QStringLiteral("Queueing message \\|(.*?)\\| with priority \\d"),
+                                                QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+        QStringList texts;
+        const QString log = readTextFile(home.filePath("log/speech-dispatcher.log"));
+        for (const QRegularExpressionMatch& m : message.globalMatch(log)) {
+            QString text = m.captured(1);
+            if (text.startsWith("<speak>"))
+                text.remove(tag).replace("&apos;", "'").replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">")
+                    .replace("&amp;", "&");
+            texts << text;
+        }
+        return texts;
+    }
+
+    bool waitFor(const std::function<bool(const QStringList&)>& condition, int timeoutMs = 60000) const
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!condition(queued())) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(100);
+        }
+        return true;
+    }
+
+private:
+    static void write(const QString& path, const QByteArray& content)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(content);
+    }
+
+    QTemporaryDir home;
+    QProcessEnvironment env;
+    QProcess server;
+};
+
+QString place(RealProgram& program)
+{
+    return program.node([](const QJsonObject& n) { return n.value("name").toString() == "Chaplet"; })
+        .value("description")
+        .toString();
+}
+
+const QByteArray Aloud = "[General]\nprayAloud=true\n";
+
+// What the program reads at each step of the walk from the first prayer to
+// the Glory Be before the second decade, by its opening words; with a
+// mystery, by the words it ends with, the references left out.
+const QStringList FirstDecade = [] {
+    QStringList steps{"In the name of the Father", "Our Father", "Hail Mary", "Hail Mary", "Hail Mary",
+                      "Glory be|1. The Resurrection\n\nJesus, you rose", "Our Father"};
+    for (int i = 0; i < 10; ++i)
+        steps << "Hail Mary";
+    steps << "Glory be|2. The Ascension\n\nJesus, in the presence";
+    return steps;
+}();
+
+bool readsAs(const QString& text, const QString& step)
+{
+    const QString opening = step.section('|', 0, 0);
+    const QString mystery = step.section('|', 1);
+    if (!text.startsWith(opening))
+        return false;
+    return mystery.isEmpty() ? !text.contains("\n\n1. ") && !text.contains("\n\n2. ")
+                             : text.contains("\n\n" + mystery);
+}
+
+// Orca, run as test_real_screenreader runs it, in the speech server's home.
+class ScreenReader {
+public:
+    explicit ScreenReader(const SpeechServer& speech)
+    {
+        orca.setProcessEnvironment(speech.environment());
+        orca.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        orca.setStandardOutputFile(QProcess::nullDevice());
+        orca.start("/usr/bin/python3", {BEADORA_SCREEN_READER, speech.homePath() + "/orca-debug.txt"});
+    }
+    ~ScreenReader() { stopProcess(orca, 5000); }
+
+private:
+    QProcess orca;
+};
+
+}  // namespace
+
+class TestRealAloud : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void goesOnByItselfThroughTheFirstDecade();
+    void spacePausesAndGoesOn();
+    void noVoiceReadsNothing();
+    // Last: Orca's hold on the accessibility bus outlasts it for a while.
+    void leftToTheScreenReader();
+
+private:
+    std::unique_ptr<Desktop> desktop;
+};
+
+void TestRealAloud::initTestCase()
+{
+    SKIP_WITHOUT_NEEDED_TOOLS();
+    desktop = std::make_unique<Desktop>();
+    QVERIFY(desktop->isReady());
+}
+
+void TestRealAloud::goesOnByItselfThroughTheFirstDecade()
+{
+    SpeechServer speech(*desktop);
+    QVERIFY(speech.isReady());
+    RealProgram program(*desktop, speech.program(Aloud));
+    QVERIFY(program.waitForWindow());
+    // No key from here on.
+    QVERIFY(program.waitFor([](RealProgram& p) { return place(p) == "Glory Be, before decade 2"; }, 120000));
+    QVERIFY(speech.waitFor([](const QStringList& q) { return q.size() >= FirstDecade.size(); }));
+    program.key("Escape");
+    QCOMPARE(program.waitForExit(), 0);
+
+    const QStringList queued = speech.queued();
+    for (qsizetype i = 0; i < FirstDecade.size(); ++i)
+        QVERIFY2(readsAs(queued.at(i), FirstDecade.at(i)),
+                 qPrintable(QString("step %1 read as: %2").arg(i + 1).arg(queued.at(i))));
+    // The whole prayer, as the window shows it, then the mystery with its
+    // meditation, without the references.
+    QVERIFY(queued.at(5).startsWith("Glory be to the Father, the Son, and to the Holy Spirit. As it was in the "
+                                    "beginning, is now, and ever shall be, world without end. Amen.\n\nOh My Jesus, "));
+    QVERIFY(queued.at(5).contains("\n\n1. The Resurrection\n\nJesus, you rose from the dead in triumph"));
+    QVERIFY(!queued.at(5).contains("(Mk 16:1-7"));
+}
+
+void TestRealAloud::spacePausesAndGoesOn()
+{
+    SpeechServer speech(*desktop);
+    QVERIFY(speech.isReady());
+    RealProgram program(*desktop, speech.program(Aloud));
+    QVERIFY(program.waitForWindow());
+    QVERIFY(program.waitFor([](RealProgram& p) { return place(p).startsWith("Opening prayers, Hail Mary"); }));
+    // Space on the chaplet is the window's: it pauses.
+    program.key("shift+Tab");
+    QVERIFY(program.waitFor([](RealProgram& p) {
+        return hasState(p.node([](const QJsonObject& n) { return n.value("name").toString() == "Chaplet"; }), "focused");
+    }));
+    program.key("space");
+    QString paused;
+    QVERIFY(program.waitFor([&](RealProgram& p) {
+        const QString before = place(p);
+        QThread::msleep(1500);
+        return !(paused = place(p)).isEmpty() && paused == before;
+    }));
+    const qsizetype readSoFar = speech.queued().size();
+    // Nothing goes on while paused; that can only be waited for.
+    QThread::msleep(3000);
+    QCOMPARE(place(program), paused);
+    QCOMPARE(speech.queued().size(), readSoFar);
+    // Space again reads the prayer again, and goes on.
+    program.key("space");
+    QVERIFY(program.waitFor([&](RealProgram& p) { return place(p) != paused; }, 30000));
+    QVERIFY(speech.queued().size() > readSoFar);
+    program.key("Escape");
+    QCOMPARE(program.waitForExit(), 0);
+}
+
+// Nothing is read and nothing goes on by itself; the menu says why (in
+// test_practice, as the accessibility bus does not show menus).
+void TestRealAloud::noVoiceReadsNothing()
+{
+    // The dummy module alone has no voice.
+    SpeechServer speech(*desktop, "AddModule \"dummy\" \"sd_dummy\" \"dummy.conf\"\nDefaultModule dummy\n");
+    QVERIFY(speech.isReady());
+    RealProgram program(*desktop, speech.program(Aloud));
+    QVERIFY(program.waitForWindow());
+    // Not going on is not an event: only a wait can show it.
+    QThread::msleep(3000);
+    QCOMPARE(place(program), "Sign of the Cross and Apostles' Creed, at the crucifix");
+    QCOMPARE(speech.queued(), QStringList());
+    // The user's own steps are the program's as ever.
+    program.key("alt+n");
+    QVERIFY(program.waitFor([](RealProgram& p) { return place(p) == "Opening prayers, Our Father"; }));
+    program.key("Escape");
+    QCOMPARE(program.waitForExit(), 0);
+}
+
+// With Orca, the program reads nothing itself and goes on by itself no more:
+// Orca reads each step once.
+void TestRealAloud::leftToTheScreenReader()
+{
+    SpeechServer speech(*desktop);
+    QVERIFY(speech.isReady());
+    ScreenReader orca(speech);
+    QVERIFY(speech.waitFor([](const QStringList& q) { return q.contains("Screen reader on."); }));
+
+    RealProgram program(*desktop, speech.program(Aloud));
+    QVERIFY(program.waitForWindow());
+    QVERIFY(speech.waitFor([](const QStringList& q) { return q.filter("Next Prayer").size() > 0; }));
+    program.key("alt+n");
+    QVERIFY(program.waitFor([](RealProgram& p) { return place(p) == "Opening prayers, Our Father"; }));
+    QVERIFY(speech.waitFor([](const QStringList& q) { return q.filter(QRegularExpression("^Our Father")).size() > 0; }));
+    // A second reading, or a step by itself, could still come: only a wait
+    // can show that none does.
+    QThread::msleep(3000);
+    QCOMPARE(place(program), "Opening prayers, Our Father");
+    const QStringList queued = speech.queued();
+    QCOMPARE(queued.filter(QRegularExpression("^Our Father, who art in heaven")).size(), 1);
+    QCOMPARE(queued.filter(QRegularExpression("^In the name of the Father")).size(), 0);
+
+    program.key("Escape");
+    QCOMPARE(program.waitForExit(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestRealAloud)
+#include "test_real_aloud.moc"

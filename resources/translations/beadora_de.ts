@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Beadora leads you through the chaplet one prayer at a time. Pray slowly, and let the mystery of each decade rest in your heart before you go on to the next bead.</source>
-        <translation>Beadora führt Sie Gebet für Gebet durch den Rosenkranz. Beten Sie langsam und lassen Sie das Geheimnis jedes Gesätzes in Ihrem Herzen ruhen, bevor Sie zur nächsten Perle weitergehen.</translation>
+        <translation>Beadora führt Sie Gebet für Gebet durch die Andacht. Beten Sie langsam und lassen Sie das Geheimnis jedes Gesätzes in Ihrem Herzen ruhen, bevor Sie zur nächsten Perle weitergehen.</translation>
     </message>
     <message>
         <source>If you have any comments or questions, please write to the Beadora project at %1 or visit its home page at %2 for news.</source>
@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>Chaplet</source>
-        <translation>Rosenkranz</translation>
+        <translation>Gebetskette</translation>
     </message>
     <message>
         <source>The devotion begins again.</source>
-        <translation>Der Rosenkranz beginnt von vorn.</translation>
+        <translation>Die Andacht beginnt von vorn.</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
@@ -130,10 +130,10 @@ devotion, Help (Alt+H) opens the help, About (Alt+B) the About window, and Exit
 It speaks the desktop&apos;s language, or the one last chosen in the menu of its
 window (right-click, Shift+F10 or the Menu key).
 </source>
-        <translation>Führt eine Person Gebet für Gebet durch den Rosenkranz mit seinen fünf
+        <translation>Führt eine Person Gebet für Gebet durch die Andacht mit ihren fünf
 Gesätzen. Das Fenster öffnet sich beim ersten Gebet mit den Geheimnissen des
-Tages. Nächstes Gebet (Alt+N) und Vorheriges Gebet (Alt+V) gehen durch den
-Rosenkranz, Hilfe (Alt+H) öffnet die Hilfe, Über (Alt+B) das Fenster
+Tages. Nächstes Gebet (Alt+N) und Vorheriges Gebet (Alt+V) gehen durch die
+Andacht, Hilfe (Alt+H) öffnet die Hilfe, Über (Alt+B) das Fenster
 „Über Beadora“, und Beenden (Alt+E oder Esc) beendet das Programm.
 Es spricht die Sprache der Arbeitsumgebung oder die zuletzt im Menü seines
 Fensters gewählte (Rechtsklick, Umschalt+F10 oder die Menütaste).

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Beadora leads you through the chaplet one prayer at a time. Pray slowly, and let the mystery of each decade rest in your heart before you go on to the next bead.</source>
-        <translation>Beadora le guía por el rosario oración a oración. Rece despacio y deje que el misterio de cada decena repose en su corazón antes de pasar a la cuenta siguiente.</translation>
+        <translation>Beadora le guía por la devoción oración a oración. Rece despacio y deje que el misterio de cada decena repose en su corazón antes de pasar a la cuenta siguiente.</translation>
     </message>
     <message>
         <source>If you have any comments or questions, please write to the Beadora project at %1 or visit its home page at %2 for news.</source>
@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>Chaplet</source>
-        <translation>Rosario</translation>
+        <translation>Corona</translation>
     </message>
     <message>
         <source>The devotion begins again.</source>
-        <translation>El rosario vuelve a empezar.</translation>
+        <translation>La devoción vuelve a empezar.</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
@@ -130,9 +130,9 @@ devotion, Help (Alt+H) opens the help, About (Alt+B) the About window, and Exit
 It speaks the desktop&apos;s language, or the one last chosen in the menu of its
 window (right-click, Shift+F10 or the Menu key).
 </source>
-        <translation>Guía a una persona, oración a oración, por el rosario de cinco decenas. La
+        <translation>Guía a una persona, oración a oración, por la devoción de cinco decenas. La
 ventana se abre en la primera oración con los misterios del día. Oración
-siguiente (Alt+S) y Oración anterior (Alt+A) recorren el rosario, Ayuda (Alt+U)
+siguiente (Alt+S) y Oración anterior (Alt+A) recorren la devoción, Ayuda (Alt+U)
 abre la ayuda, Acerca de (Alt+D) la ventana Acerca de, y Salir (Alt+L o Esc)
 termina el programa.
 Habla el idioma del escritorio, o el último elegido en el menú de su ventana

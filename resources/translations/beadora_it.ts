@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Beadora leads you through the chaplet one prayer at a time. Pray slowly, and let the mystery of each decade rest in your heart before you go on to the next bead.</source>
-        <translation>Beadora ti guida nel rosario una preghiera alla volta. Prega con calma e lascia che il mistero di ogni decina riposi nel tuo cuore prima di passare al grano successivo.</translation>
+        <translation>Beadora ti guida nella devozione una preghiera alla volta. Prega con calma e lascia che il mistero di ogni decina riposi nel tuo cuore prima di passare al grano successivo.</translation>
     </message>
     <message>
         <source>If you have any comments or questions, please write to the Beadora project at %1 or visit its home page at %2 for news.</source>
@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>Chaplet</source>
-        <translation>Rosario</translation>
+        <translation>Corona</translation>
     </message>
     <message>
         <source>The devotion begins again.</source>
-        <translation>Il rosario ricomincia.</translation>
+        <translation>La devozione ricomincia.</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
@@ -130,9 +130,9 @@ devotion, Help (Alt+H) opens the help, About (Alt+B) the About window, and Exit
 It speaks the desktop&apos;s language, or the one last chosen in the menu of its
 window (right-click, Shift+F10 or the Menu key).
 </source>
-        <translation>Guida una persona, una preghiera alla volta, nel rosario di cinque decine. La
+        <translation>Guida una persona, una preghiera alla volta, nella devozione di cinque decine. La
 finestra si apre alla prima preghiera con i misteri del giorno. Preghiera
-successiva (Alt+S) e Preghiera precedente (Alt+P) percorrono il rosario, Aiuto
+successiva (Alt+S) e Preghiera precedente (Alt+P) percorrono la devozione, Aiuto
 (Alt+A) apre la guida, Informazioni (Alt+I) la finestra Informazioni, ed Esci
 (Alt+E o Esc) termina il programma.
 Parla la lingua del desktop, o l’ultima scelta nel menu della sua finestra

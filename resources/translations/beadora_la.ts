@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Beadora leads you through the chaplet one prayer at a time. Pray slowly, and let the mystery of each decade rest in your heart before you go on to the next bead.</source>
-        <translation>Beadora te per rosarium ducit, singulis orationibus. Lente ora, et mysterium cuiusque decadis in corde tuo quiescat, antequam ad granum sequens pergas.</translation>
+        <translation>Beadora te per devotionem ducit, singulis orationibus. Lente ora, et mysterium cuiusque decadis in corde tuo quiescat, antequam ad granum sequens pergas.</translation>
     </message>
     <message>
         <source>If you have any comments or questions, please write to the Beadora project at %1 or visit its home page at %2 for news.</source>
@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>Chaplet</source>
-        <translation>Rosarium</translation>
+        <translation>Corona</translation>
     </message>
     <message>
         <source>The devotion begins again.</source>
-        <translation>Rosarium denuo incipit.</translation>
+        <translation>Devotio denuo incipit.</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
@@ -130,9 +130,9 @@ devotion, Help (Alt+H) opens the help, About (Alt+B) the About window, and Exit
 It speaks the desktop&apos;s language, or the one last chosen in the menu of its
 window (right-click, Shift+F10 or the Menu key).
 </source>
-        <translation>Unum hominem per rosarium quinque decadum ducit, singulis orationibus.
+        <translation>Unum hominem per devotionem quinque decadum ducit, singulis orationibus.
 Fenestra ad primam orationem cum mysteriis diei aperitur. Oratio sequens
-(Alt+S) et Oratio praecedens (Alt+P) rosarium percurrunt, Auxilium (Alt+A)
+(Alt+S) et Oratio praecedens (Alt+P) devotionem percurrunt, Auxilium (Alt+A)
 auxilium aperit, De Beadora (Alt+D) fenestram De Beadora, et Exire (Alt+X aut
 Esc) programma finit.
 Lingua systematis loquitur, aut ea quae in indice fenestrae suae novissime

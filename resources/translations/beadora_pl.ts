@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Beadora leads you through the chaplet one prayer at a time. Pray slowly, and let the mystery of each decade rest in your heart before you go on to the next bead.</source>
-        <translation>Beadora prowadzi Cię przez różaniec modlitwa po modlitwie. Módl się powoli i pozwól, by tajemnica każdej dziesiątki spoczęła w Twoim sercu, zanim przejdziesz do następnego paciorka.</translation>
+        <translation>Beadora prowadzi Cię przez nabożeństwo modlitwa po modlitwie. Módl się powoli i pozwól, by tajemnica każdej dziesiątki spoczęła w Twoim sercu, zanim przejdziesz do następnego paciorka.</translation>
     </message>
     <message>
         <source>If you have any comments or questions, please write to the Beadora project at %1 or visit its home page at %2 for news.</source>
@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>Chaplet</source>
-        <translation>Różaniec</translation>
+        <translation>Koronka</translation>
     </message>
     <message>
         <source>The devotion begins again.</source>
-        <translation>Różaniec zaczyna się od nowa.</translation>
+        <translation>Nabożeństwo zaczyna się od nowa.</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
@@ -130,10 +130,10 @@ devotion, Help (Alt+H) opens the help, About (Alt+B) the About window, and Exit
 It speaks the desktop&apos;s language, or the one last chosen in the menu of its
 window (right-click, Shift+F10 or the Menu key).
 </source>
-        <translation>Prowadzi jedną osobę, modlitwa po modlitwie, przez różaniec z pięcioma
+        <translation>Prowadzi jedną osobę, modlitwa po modlitwie, przez nabożeństwo z pięcioma
 dziesiątkami. Okno otwiera się przy pierwszej modlitwie z tajemnicami dnia.
 Następna modlitwa (Alt+N) i Poprzednia modlitwa (Alt+P) prowadzą przez
-różaniec, Pomoc (Alt+C) otwiera pomoc, O programie (Alt+O) okno O programie,
+nabożeństwo, Pomoc (Alt+C) otwiera pomoc, O programie (Alt+O) okno O programie,
 a Zakończ (Alt+Z lub Esc) kończy program.
 Mówi językiem pulpitu albo ostatnio wybranym w menu swojego okna (prawy
 przycisk myszy, Shift+F10 lub klawisz Menu).

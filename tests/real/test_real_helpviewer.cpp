@@ -51,6 +51,7 @@ private:
 
 void TestRealHelpViewer::initTestCase()
 {
+    SKIP_WITHOUT_NEEDED_TOOLS();
     desktop = std::make_unique<Desktop>(Desktop::WindowManager::openbox);
     QVERIFY(desktop->isReady());
     program = std::make_unique<RealProgram>(*desktop);

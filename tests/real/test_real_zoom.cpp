@@ -111,6 +111,7 @@ bool hasPointer(const QImage& picture)
 class TestRealZoom : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_NEEDED_TOOLS(); }
     void wholeWindowOnTheScreen_data();
     void wholeWindowOnTheScreen();
     void zoomComesBackAtTheNextStart();

@@ -64,6 +64,13 @@ QString readTextFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+void writeTextFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+}
+
 Desktop::Desktop(WindowManager manager_, AccessibilityBus accessibility, QSize screen) : manager(manager_)
 {
     // -displayfd lets the server pick a free display; -noreset keeps it up

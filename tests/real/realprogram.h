@@ -108,6 +108,9 @@ private:
 void stopProcess(QProcess& process, int graceMs = 3000);
 // A text file's contents, or nothing if it cannot be read.
 QString readTextFile(const QString& path);
+// Writes a small file of the test's own, such as a configuration it hands a
+// program; what cannot be written shows as the program's failure.
+void writeTextFile(const QString& path, const QByteArray& content);
 
 // The environment that runs the program in this time zone with its clock
 // set by libfaketime; `fakeTime` is what FAKETIME takes, such as

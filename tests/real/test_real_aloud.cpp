@@ -30,8 +30,8 @@ public:
         const QString config = home.filePath(".config/speech-dispatcher");
         QDir().mkpath(config);
         QDir().mkpath(home.filePath("log"));
-        write(home.filePath(".asoundrc"), "pcm.!default { type null }\n");
-        write(config + "/speechd.conf", "AudioOutputMethod \"alsa\"\nLogLevel 5\nLogDir \"" + home.filePath("log").toUtf8()
+        writeTextFile(home.filePath(".asoundrc"), "pcm.!default { type null }\n");
+        writeTextFile(config + "/speechd.conf", "AudioOutputMethod \"alsa\"\nLogLevel 5\nLogDir \"" + home.filePath("log").toUtf8()
                                             + "\"\n" + modules);
         env = desktop.environment();
         env.insert("HOME", home.path());
@@ -60,7 +60,7 @@ public:
     QProcessEnvironment program(const QByteArray& settings) const
     {
         QDir().mkpath(home.filePath(".config/beadora"));
-        write(home.filePath(".config/beadora/beadora.conf"), settings);
+        writeTextFile(home.filePath(".config/beadora/beadora.conf"), settings);
         QProcessEnvironment programEnv = env;
         for (const QString& name : fakedClock("UTC", "@2025-04-20 12:00:00").keys())
             programEnv.insert(name, fakedClock("UTC", "@2025-04-20 12:00:00").value(name));
@@ -100,13 +100,6 @@ public:
     }
 
 private:
-    static void write(const QString& path, const QByteArray& content)
-    {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(content);
-    }
-
     QTemporaryDir home;
     QProcessEnvironment env;
     QProcess server;

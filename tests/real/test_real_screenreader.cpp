@@ -32,8 +32,8 @@ public:
     {
         const QString home = homeDirectory.path();
         QDir().mkpath(home + QStringLiteral("/.config/speech-dispatcher"));
-        write(home + QStringLiteral("/.asoundrc"), "pcm.!default { type null }\n");
-        write(home + QStringLiteral("/.config/speech-dispatcher/speechd.conf"), "AudioOutputMethod \"alsa\"\n");
+        writeTextFile(home + QStringLiteral("/.asoundrc"), "pcm.!default { type null }\n");
+        writeTextFile(home + QStringLiteral("/.config/speech-dispatcher/speechd.conf"), "AudioOutputMethod \"alsa\"\n");
         logPath = home + QStringLiteral("/orca-debug.txt");
 
         QProcessEnvironment env = desktop.environment();
@@ -126,13 +126,6 @@ public:
     }
 
 private:
-    static void write(const QString& path, const QByteArray& content)
-    {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(content);
-    }
-
     QTemporaryDir homeDirectory;
     QString logPath;
     QProcess orca;

@@ -86,7 +86,7 @@ void TestRealHelpViewer::helpAgainBringsTheViewerBack()
         desktop->run("xdotool", {"windowminimize", viewer});
         QVERIFY(program->waitFor([&](RealProgram&) { return desktop->windowsNamed(HelpTitle).isEmpty(); }));
     }
-    program->focusWindow();
+    QVERIFY(program->focusWindow());
     QVERIFY(program->waitFor([&](RealProgram& p) { return desktop->activeWindow() == p.windowId(); }));
     // The same viewer, and no second one.
     QCOMPARE(help(), viewer);
@@ -108,7 +108,7 @@ void TestRealHelpViewer::exitEndsTheViewer()
 {
     const qint64 process = processOf(*desktop, viewer);
     QVERIFY(process > 0);
-    program->focusWindow();
+    QVERIFY(program->focusWindow());
     QVERIFY(program->waitFor([&](RealProgram& p) { return desktop->activeWindow() == p.windowId(); }));
     program->key("Escape");
     QCOMPARE(program->waitForExit(), 0);

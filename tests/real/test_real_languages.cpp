@@ -186,7 +186,7 @@ void TestRealLanguages::speaksItsLanguage()
         QVERIFY(desktop->closeWindow(viewer.first()));
         QVERIFY(program.waitFor(
             [&](RealProgram&) { return desktop->windowsNamed(QString::fromUtf8(shown.helpTitle)).isEmpty(); }));
-        program.focusWindow();
+        QVERIFY(program.focusWindow());
     }
     program.key("Escape");
     QCOMPARE(program.waitForExit(), 0);

@@ -563,7 +563,7 @@ void TestRealScreenReader::helpIsReadByTheCaret()
     // Help from the window: the one viewer comes to the front (or opens).
     // With no window manager the keyboard is given to it as one would, and
     // Orca follows the focus into it.
-    program->focusWindow();
+    QVERIFY(program->focusWindow());
     qint64 mark = reader->mark();
     program->key("alt+h");
     // The key has been taken once its button has the focus.
@@ -686,7 +686,7 @@ void TestRealScreenReader::brailleFollowsTheBeads()
 
     // The help viewer has the keyboard after the test before.
     if (QString::fromUtf8(desktop->run("xdotool", {"getwindowfocus"})).trimmed() != program->windowId())
-        program->focusWindow();
+        QVERIFY(program->focusWindow());
     const qint64 mark = reader->mark();
     program->key(keys);
 

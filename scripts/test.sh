@@ -34,10 +34,13 @@ stage() {
     fi
 }
 
+# The real program's tests spend much of their time waiting (for the program,
+# Orca, the speech server, or a moment in which something must not happen),
+# so two more tests than processors run side by side.
 build_and_test() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null &&
         cmake --build build -j "$jobs" &&
-        run_tests tests build -j "$jobs"
+        run_tests tests build -j "$((jobs + 2))"
 }
 
 # The long-use test once more, built with AddressSanitizer and

@@ -11,6 +11,10 @@
 # to say, the package holds what it should, software centres see its
 # screenshots, and reuse finds every file of the built tree licensed.
 #
+# It runs as four steps, so that the two builds run side by side: STEP is
+# "release" (the tarballs, unpacked), "one" or "two" (that build) or "checks"
+# (the rest).
+#
 # SOURCE: the source tree, a git checkout. WORK: a scratch directory.
 # HIDDEN: the programs the first build must do without (separated by |).
 cmake_minimum_required(VERSION 3.25)
@@ -19,26 +23,11 @@ if(NOT EXISTS ${SOURCE}/.git)
   return()
 endif()
 
-file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND nproc OUTPUT_VARIABLE jobs OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND dpkg-parsechangelog -l ${SOURCE}/debian/changelog -S Version
                 OUTPUT_VARIABLE debian_version OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX REPLACE "-[^-]*$" "" version "${debian_version}")
 set(name beadora-${version})
-
-# A PATH of the programs on this one but the hidden ones, as links in one
-# folder. (Program names such as "[" are no words for a CMake list.)
-set(path ${WORK}/build-machine-path)
-file(MAKE_DIRECTORY ${path})
-execute_process(COMMAND sh -c [[
-  IFS=:
-  for directory in $PATH; do
-    for program in "$directory"/*; do
-      name=${program##*/}
-      case "|$2|" in *"|$name|"*) continue ;; esac
-      [ -e "$1/$name" ] || ln -s "$program" "$1/$name"
-    done
-  done]] sh ${path} ${HIDDEN} COMMAND_ERROR_IS_FATAL ANY)
 
 # run(<directory> <log> <command...>): runs a command in a directory of WORK,
 # its output to WORK/<log>.log, and fails with the end of that log.
@@ -52,24 +41,51 @@ function(run directory log)
   endif()
 endfunction()
 
-foreach(build one two)
-  file(MAKE_DIRECTORY ${WORK}/${build})
-  run(${build} ${build}-release ${SOURCE}/scripts/release.sh ${WORK}/${build})
-  run(${build} ${build}-unpacking tar -xzf ${name}.tar.gz)
-endforeach()
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/one/${name}.tar.gz ${WORK}/two/${name}.tar.gz
-                RESULT_VARIABLE differs)
-if(differs)
-  message(FATAL_ERROR "two releases of the same files differ: ${WORK}/one/${name}.tar.gz and ${WORK}/two/${name}.tar.gz")
+if(STEP STREQUAL "release")
+  file(REMOVE_RECURSE ${WORK})
+  foreach(build one two)
+    file(MAKE_DIRECTORY ${WORK}/${build})
+    run(${build} ${build}-release ${SOURCE}/scripts/release.sh ${WORK}/${build})
+    run(${build} ${build}-unpacking tar -xzf ${name}.tar.gz)
+  endforeach()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/one/${name}.tar.gz ${WORK}/two/${name}.tar.gz
+                  RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "two releases of the same files differ: ${WORK}/one/${name}.tar.gz and ${WORK}/two/${name}.tar.gz")
+  endif()
+  return()
 endif()
 
 # No git repository above the unpacked trees may be taken for theirs.
 set(environment --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SOURCE_DATE_EPOCH GIT_CEILING_DIRECTORIES=${WORK})
-run(one/${name} one-package-build ${CMAKE_COMMAND} -E env ${environment} PATH=${path}
-    DEB_BUILD_OPTIONS=parallel=${jobs} dpkg-buildpackage -us -uc -b)
-# The second also makes the source package, for lintian to look at.
-run(two/${name} two-package-build ${CMAKE_COMMAND} -E env ${environment}
-    "DEB_BUILD_OPTIONS=nocheck parallel=${jobs}" dpkg-buildpackage -us -uc)
+if(STEP STREQUAL "one")
+  # A PATH of the programs on this one but the hidden ones, as links in one
+  # folder. (Program names such as "[" are no words for a CMake list.)
+  set(path ${WORK}/build-machine-path)
+  file(REMOVE_RECURSE ${path})
+  file(MAKE_DIRECTORY ${path})
+  execute_process(COMMAND sh -c [[
+    IFS=:
+    for directory in $PATH; do
+      for program in "$directory"/*; do
+        name=${program##*/}
+        case "|$2|" in *"|$name|"*) continue ;; esac
+        [ -e "$1/$name" ] || ln -s "$program" "$1/$name"
+      done
+    done]] sh ${path} ${HIDDEN} COMMAND_ERROR_IS_FATAL ANY)
+  run(one/${name} one-package-build ${CMAKE_COMMAND} -E env ${environment} PATH=${path}
+      DEB_BUILD_OPTIONS=parallel=${jobs} dpkg-buildpackage -us -uc -b)
+  return()
+endif()
+if(STEP STREQUAL "two")
+  # The second also makes the source package, for lintian to look at.
+  run(two/${name} two-package-build ${CMAKE_COMMAND} -E env ${environment}
+      "DEB_BUILD_OPTIONS=nocheck parallel=${jobs}" dpkg-buildpackage -us -uc)
+  return()
+endif()
+if(NOT STEP STREQUAL "checks")
+  message(FATAL_ERROR "STEP is release, one, two or checks, not '${STEP}'")
+endif()
 
 # Every test of the first build passed or skipped with its reason: CTest's
 # skips say "SKIP: <why>", QtTest's "SKIP   : <function> <why>".

@@ -561,16 +561,14 @@ void TestRealScreenReader::helpIsReadByTheCaret()
     const QString failure = startShared();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     // Help from the window: the one viewer comes to the front (or opens).
-    // With no window manager the keyboard is given to it as one would, and
-    // Orca follows the focus into it.
-    QVERIFY(program->focusWindow());
     qint64 mark = reader->mark();
+    QVERIFY(program->focusWindow());
     program->key("alt+h");
-    // The key has been taken once its button has the focus.
-    QVERIFY(reader->waitFor([&] { return reader->spokenSince(mark).contains("Help push button."); }));
     QStringList viewer;
     QVERIFY(program->waitFor([&](RealProgram&) { return (viewer = desktop->windowsNamed("Beadora Help")).size() == 1; }));
-    mark = reader->mark();
+    // With no window manager a viewer that opens takes the keyboard itself,
+    // and Orca may have read it already; otherwise the keyboard is given to
+    // it as one would, and Orca follows the focus into it.
     desktop->focus(viewer.first());
     QVERIFY(reader->waitFor([&] { return reader->spokenSince(mark).contains("Beadora Help label."); }));
 

@@ -55,6 +55,10 @@ QProcessEnvironment fakedClock(const QString& zone, const QString& fakeTime)
     env.insert(QStringLiteral("TZ"), zone);
     env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral("/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"));
     env.insert(QStringLiteral("FAKETIME"), fakeTime);
+    // Only the clock: files keep their own times, as on a machine whose date
+    // is set. (With their times shifted too, fontconfig took every cache of
+    // fonts for stale and read all the fonts again at each start.)
+    env.insert(QStringLiteral("NO_FAKE_STAT"), QStringLiteral("1"));
     return env;
 }
 

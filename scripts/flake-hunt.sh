@@ -25,17 +25,22 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null && cmake --build build
 jobs=$(nproc)
 [ -n "$pin" ] && jobs=2
 
-results=$(mktemp -d)
+# Each run's output, with that of every test that failed, stays in
+# build/flake-hunt/run-N.log until the next hunt.
+results=$PWD/build/flake-hunt
+rm -rf "$results"
+mkdir -p "$results"
 hog_pid=""
 if [ -n "$hog" ]; then
     stress-ng --cpu "$(nproc)" --quiet &
     hog_pid=$!
 fi
-trap '[ -n "$hog_pid" ] && kill "$hog_pid" 2>/dev/null; rm -rf "$results"' EXIT INT TERM
+trap '[ -n "$hog_pid" ] && kill "$hog_pid" 2>/dev/null' EXIT INT TERM
 
 run=1
 while [ "$run" -le "$runs" ]; do
-    $pin ctest --test-dir build -j "$jobs" --output-junit "$results/run-$run.xml" >"$results/run-$run.log" 2>&1
+    $pin ctest --test-dir build -j "$jobs" --output-on-failure --output-junit "$results/run-$run.xml" \
+        >"$results/run-$run.log" 2>&1
     echo "run $run of $runs: $(grep -E 'tests passed|tests failed' "$results/run-$run.log" | tail -n 1)"
     run=$((run + 1))
 done
@@ -53,5 +58,7 @@ if not failures:
     print(f"No test failed in {runs} runs.")
 for name, count in failures.most_common():
     print(f"{name}: failed {count} of {runs} runs")
+if failures:
+    print("Each run's output, with that of the tests that failed: build/flake-hunt/run-N.log")
 sys.exit(1 if failures else 0)
 PY

@@ -561,7 +561,7 @@ void TestRealScreenReader::helpIsReadByTheCaret()
     const QString failure = startShared();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     // Help from the window: the one viewer comes to the front (or opens).
-    qint64 mark = reader->mark();
+    const qint64 mark = reader->mark();
     QVERIFY(program->focusWindow());
     program->key("alt+h");
     QStringList viewer;

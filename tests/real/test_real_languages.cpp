@@ -244,12 +244,15 @@ void TestRealLanguages::theCommandLineIsForOneRun()
     QVERIFY(QDir().mkpath(config.filePath("beadora")));
     writeFile(config.filePath("beadora/beadora.conf"), "[General]\nlanguage=it\n");
     const QProcessEnvironment env = environment({"XDG_CONFIG_HOME=" + config.path()});
-    for (const auto& [arguments, title] :
-         {std::pair{QStringList{"--language", "la"}, "Beadora pro Windows, v.5.0"},
-          std::pair{QStringList{}, "Beadora per Windows, v.5.0"}}) {
-        RealProgram program(*desktop, arguments, env);
+    struct Start {
+        QStringList arguments;
+        QString title;
+    };
+    for (const Start& start : {Start{{"--language", "la"}, "Beadora pro Windows, v.5.0"},
+                               Start{{}, "Beadora per Windows, v.5.0"}}) {
+        RealProgram program(*desktop, start.arguments, env);
         QVERIFY(program.waitForWindow());
-        QVERIFY(program.waitFor([&](RealProgram& p) { return frameName(p) == title; }, 20000));
+        QVERIFY(program.waitFor([&](RealProgram& p) { return frameName(p) == start.title; }, 20000));
         program.key("Escape");
         QCOMPARE(program.waitForExit(), 0);
     }

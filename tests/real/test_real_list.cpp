@@ -42,10 +42,14 @@ bool openList(RealProgram& program, const QString& way)
 
 // A key that moves the open list's highlight away from the set shown, and
 // the set it moves to.
-std::pair<QString, QString> awayFrom(const QString& set)
+struct Move {
+    QString key;
+    QString to;
+};
+
+Move awayFrom(const QString& set)
 {
-    return set == "Joyful Mysteries" ? std::pair<QString, QString>{"End", "Glorious Mysteries"}
-                                     : std::pair<QString, QString>{"Home", "Joyful Mysteries"};
+    return set == "Joyful Mysteries" ? Move{"End", "Glorious Mysteries"} : Move{"Home", "Joyful Mysteries"};
 }
 
 struct Running {
@@ -86,9 +90,9 @@ void TestRealList::escapeClosesOnlyTheList()
 
     QVERIFY(openList(program, way));
     // A highlight moved in the open list is dropped with it.
-    const auto [key, highlighted] = awayFrom(set);
-    program.key(key);
-    QVERIFY(program.waitFor([&](RealProgram& p) { return hasState(p.node("list item", highlighted), "focused"); }));
+    const Move move = awayFrom(set);
+    program.key(move.key);
+    QVERIFY(program.waitFor([&](RealProgram& p) { return hasState(p.node("list item", move.to), "focused"); }));
     program.key("Escape");
     QVERIFY(program.waitFor([](RealProgram& p) { return !listIsOpen(p); }));
     // That Esc did not also end the program only a fixed wait can show.
@@ -124,15 +128,14 @@ void TestRealList::enterPicksTheHighlightedSet()
     QVERIFY(program.mystery().startsWith("1. The "));
 
     // Whatever the set of the day, the highlight goes to another one.
-    const auto [key, picked] = awayFrom(shownSet(program));
-    const QString firstMystery =
-        picked == "Glorious Mysteries" ? "1. The Resurrection" : "1. The Annunciation";
+    const Move move = awayFrom(shownSet(program));
+    const QString firstMystery = move.to == "Glorious Mysteries" ? "1. The Resurrection" : "1. The Annunciation";
     QVERIFY(openList(program, way));
-    program.key(key);
-    QVERIFY(program.waitFor([&](RealProgram& p) { return hasState(p.node("list item", picked), "focused"); }));
+    program.key(move.key);
+    QVERIFY(program.waitFor([&](RealProgram& p) { return hasState(p.node("list item", move.to), "focused"); }));
     program.key("Return");
     QVERIFY(program.waitFor([](RealProgram& p) { return !listIsOpen(p); }));
-    QVERIFY(program.waitFor([&](RealProgram& p) { return shownSet(p) == picked; }));
+    QVERIFY(program.waitFor([&](RealProgram& p) { return shownSet(p) == move.to; }));
     // The list's click handler ran: the mystery box shows the new set's.
     QVERIFY(program.waitFor([&](RealProgram& p) { return p.mystery().startsWith(firstMystery); }));
     QVERIFY(program.prayer().startsWith("Glory be to the Father"));

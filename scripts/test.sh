@@ -50,10 +50,11 @@ build_and_test() {
 # UndefinedBehaviorSanitizer: a memory error, undefined behaviour or a leak
 # fails it. -O1 and line tables only, as the sanitizers' authors suggest:
 # their reports still name every function, file and line, and the build
-# takes a quarter less time.
+# takes a quarter less time; clang, as for build/, builds and runs it in
+# two thirds of gcc's time.
 sanitized_long_use() {
-    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
-        -DBEADORA_SANITIZE=ON >/dev/null &&
+    cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DBEADORA_SANITIZE=ON >/dev/null &&
         cmake --build build-sanitize -j "$jobs" --target test_long_use &&
         run_tests sanitizer build-sanitize -R '^test_long_use$'
 }

@@ -8,7 +8,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // The screens as the offscreen platform's configuration names them, for
 // instance {"name": "large", "x": 0, "y": 0, "width": 2000, "height": 1400,

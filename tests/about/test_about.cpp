@@ -12,7 +12,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <climits>
 #include <optional>

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QMap>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdint>
 

@@ -8,7 +8,8 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTimer>
+#include <QTest>
 
 #include <memory>
 

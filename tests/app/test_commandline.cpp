@@ -5,7 +5,7 @@
 #include "commandline.h"
 #include "viewercommandline.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Request = platform::CommandLine::Request;
 Q_DECLARE_METATYPE(Request)

@@ -21,7 +21,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTimer>
+#include <QTest>
 
 #include <sys/stat.h>
 

@@ -5,7 +5,7 @@
 #include "calendar.h"
 #include "place.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <chrono>
 

@@ -12,7 +12,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "window.h"
 
 #include <QAccessible>
-#include <QtTest>
+#include <QTest>
 
 class TestReading : public QObject {
     Q_OBJECT

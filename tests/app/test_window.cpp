@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

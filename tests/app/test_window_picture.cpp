@@ -7,7 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

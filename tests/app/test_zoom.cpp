@@ -13,7 +13,7 @@
 
 #include <QMenu>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

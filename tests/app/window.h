@@ -7,7 +7,7 @@
 #include "beadora.h"
 
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "calendar.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 #include <bit>
 #include <chrono>

@@ -7,7 +7,7 @@
 #include "calendar.h"
 #include "lightreference.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <string>
 

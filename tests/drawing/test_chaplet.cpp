@@ -4,7 +4,7 @@
 
 #include <QList>
 #include <QPoint>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <string>

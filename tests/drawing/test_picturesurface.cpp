@@ -6,7 +6,7 @@
 #include <QPaintEvent>
 #include <QPixmap>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

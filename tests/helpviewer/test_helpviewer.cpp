@@ -13,7 +13,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextFrame>
-#include <QtTest>
+#include <QTest>
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -7,7 +7,7 @@
 
 #include <QTemporaryDir>
 #include <QTextBlock>
-#include <QtTest>
+#include <QTest>
 
 class TestViewerKeys : public QObject {
     Q_OBJECT

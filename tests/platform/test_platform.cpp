@@ -8,7 +8,7 @@
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QToolTip>
-#include <QtTest>
+#include <QTest>
 
 class TestPlatform : public QObject {
     Q_OBJECT

@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 class TestSpokenText : public QObject {
     Q_OBJECT

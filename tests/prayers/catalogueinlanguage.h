@@ -10,7 +10,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 // English is the code's own and has no translation.
 inline const QStringList TranslatedLanguages{"la", "es", "pt", "it", "fr", "de", "pl"};

@@ -5,7 +5,7 @@
 // joins.
 #include "catalogue.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <string>
 

@@ -12,7 +12,7 @@
 
 #include <QFontInfo>
 #include <QRawFont>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

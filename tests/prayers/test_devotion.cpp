@@ -3,7 +3,7 @@
 // The step sequence: what every step shows, the wrap rules, and a change of set.
 #include "devotion.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 
 #include <QRegularExpression>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

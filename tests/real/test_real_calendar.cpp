@@ -4,7 +4,7 @@
 // set of mysteries of that day.
 #include "realprogram.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestRealCalendar : public QObject {
     Q_OBJECT

@@ -9,7 +9,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -6,7 +6,7 @@
 // whole prayer.
 #include "realprogram.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>

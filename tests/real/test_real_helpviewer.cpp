@@ -6,7 +6,7 @@
 #include "realprogram.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 

@@ -5,7 +5,7 @@
 #include "realprogram.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestRealInstalled : public QObject {
     Q_OBJECT

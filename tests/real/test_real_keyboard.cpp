@@ -3,7 +3,7 @@
 // The real program, walked with the keyboard as a person walks it.
 #include "realprogram.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -6,7 +6,7 @@
 // still ends the program.
 #include "realprogram.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <utility>
 

@@ -8,7 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

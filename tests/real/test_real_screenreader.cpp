@@ -13,7 +13,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>

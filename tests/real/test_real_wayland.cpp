@@ -13,7 +13,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

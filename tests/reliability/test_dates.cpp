@@ -13,7 +13,7 @@
 #include "realprogram.h"
 
 #include <QTimeZone>
-#include <QtTest>
+#include <QTest>
 
 #include <chrono>
 

@@ -16,7 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "devotion.h"
 #include "realprogram.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

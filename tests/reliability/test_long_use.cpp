@@ -7,7 +7,7 @@
 #include "picturesurface.h"
 
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <random>

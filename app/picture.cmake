@@ -7,4 +7,3 @@ add_library(beadora_picture STATIC
   ${CMAKE_CURRENT_LIST_DIR}/picturesurface.h)
 target_include_directories(beadora_picture PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(beadora_picture PUBLIC Qt6::Widgets beadora_drawing)
-beadora_qt_headers(beadora_picture Widgets)

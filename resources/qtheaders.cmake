@@ -1,10 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Beadora project
-# Reading Qt's headers takes half the time of compiling most of the program's
-# files and the tests, so they share them precompiled, one header for each Qt
-# module: Qt Widgets, Qt GUI or Qt Core with what it needs. A file whose flags
-# do not match builds from the headers themselves, only slower, and
-# -Winvalid-pch says so.
+# Reading Qt's headers takes half the time of compiling most tests, so they
+# share them precompiled, one header for each Qt module: Qt Widgets, Qt GUI or
+# Qt Core with what it needs. A file whose flags do not match builds from the
+# headers themselves, only slower, and -Winvalid-pch says so.
+#
+# The program's own files never do: gcc does not always write the same
+# precompiled header from the same headers, and a file compiled with one such
+# header got other debug information (its code the same), so that two builds
+# of the Debian package differed (one pair of builds in about ten).
 #
 # beadora_qt_headers(<target> Widgets|Gui|Core)
 function(beadora_qt_headers target module)

@@ -112,7 +112,8 @@ list(JOIN reasons "\n" reasons)
 list(JOIN qttest_skips "\n" qttest_skips)
 message("Skipped in the package build, on a machine without those tools:\n${skipped}\n${reasons}\n${qttest_skips}")
 
-# Each compile and link line has the flags of dpkg-buildflags, once each.
+# Each compile and link line has the flags of dpkg-buildflags, once each, and
+# only the tests are compiled with precompiled headers.
 # (awk reads the log: its lines are no words for a CMake list either.)
 execute_process(COMMAND awk [[
   function check(kind, flags,   n, words, i, f, times) {
@@ -131,7 +132,11 @@ execute_process(COMMAND awk [[
     split("-ffile-prefix-map=.+ -fstack-protector-strong -Wformat -Werror=format-security -Wdate-time -D_FORTIFY_SOURCE=2", compile, " ")
     split("-Wl,-z,relro -Wl,-z,now", link, " ")
   }
-  /c\+\+ .* -o [^ ]+\.o -c [^ ]+$/ { check("compile", compile) }
+  /c\+\+ .* -o [^ ]+\.o -c [^ ]+$/ {
+    check("compile", compile)
+    if ($0 ~ /cmake_pch/ && $0 !~ /obj-[^ ]*\/tests\/[^ ]* && /)
+      print "a file of the program is compiled with a precompiled header, which can make two builds differ: " $0
+  }
   /^[^ ]*c\+\+ .*\.o -o / { check("link", link) }
   END {
     if (!checked["compile"] || !checked["link"])

@@ -8,7 +8,8 @@
 # The program's own files never do: gcc does not always write the same
 # precompiled header from the same headers, and a file compiled with one such
 # header got other debug information (its code the same), so that two builds
-# of the Debian package differed (one pair of builds in about ten).
+# of the Debian package differed (in two of four runs of its test on a
+# loaded machine of two cores).
 #
 # beadora_qt_headers(<target> Widgets|Gui|Core)
 function(beadora_qt_headers target module)

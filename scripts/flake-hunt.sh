@@ -21,7 +21,7 @@ for argument in "$@"; do
     esac
 done
 scripts/install-deps.sh test || exit 1
-cmake -S . -B build -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release >/dev/null && cmake --build build -j "$(nproc)" || exit 1
+scripts/configure-build.sh && cmake --build build -j "$(nproc)" || exit 1
 jobs=$(nproc)
 [ -n "$pin" ] && jobs=2
 

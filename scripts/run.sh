@@ -5,7 +5,6 @@
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
-# clang, as for the tests, which share build/ (see scripts/test.sh).
-cmake -S . -B build -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release >/dev/null
+scripts/configure-build.sh
 cmake --build build -j "$(nproc)" --target VODURURE winhelp beadora_program_files
 exec build/program/VODURURE

@@ -8,7 +8,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
-cmake -S . -B build -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release >/dev/null
+scripts/configure-build.sh
 cmake --build build -j "$(nproc)" --target test_screenshots
 mkdir -p resources/screenshots
 BEADORA_WRITE_SCREENSHOTS="$PWD/resources/screenshots" QT_QPA_PLATFORM=offscreen build/tests/packaging/test_screenshots

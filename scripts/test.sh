@@ -34,14 +34,11 @@ stage() {
     fi
 }
 
-# build/ is built with clang, which compiles it in three quarters of the time
-# gcc takes; gcc, Debian's compiler, builds the program and the tests that
-# need no X server once more in the Debian package test, and runs those.
 # The real program's tests spend much of their time waiting (for the program,
 # Orca, the speech server, or a moment in which something must not happen),
 # so two more tests than processors run side by side.
 build_and_test() {
-    cmake -S . -B build -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release >/dev/null &&
+    scripts/configure-build.sh &&
         cmake --build build -j "$jobs" &&
         run_tests tests build -j "$((jobs + 2))"
 }

@@ -116,3 +116,5 @@ void About::Command1_Click()
 {
     close();
 }
+
+#include "moc_about.cpp"

@@ -700,3 +700,5 @@ void Beadora::mousePressEvent(QMouseEvent* event)
     }
     platform::Window::mousePressEvent(event);
 }
+
+#include "moc_beadora.cpp"

@@ -213,3 +213,5 @@ void PictureSurface::repaintTouched()
     pendingRepaint |= QRect(topLeft, bottomRight).translated(frameWidth, frameWidth);
     update(pendingRepaint);
 }
+
+#include "moc_picturesurface.cpp"

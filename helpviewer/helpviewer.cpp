@@ -343,3 +343,4 @@ void HelpViewer::showMessage(const QString& message)
 }
 
 #include "helpviewer.moc"
+#include "moc_helpviewer.cpp"

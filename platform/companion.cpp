@@ -98,3 +98,5 @@ void comeForwardWhenAsked(QWidget* window)
 }
 
 }  // namespace platform
+
+#include "moc_companion.cpp"

@@ -334,3 +334,5 @@ void showMessage(QWidget* parent, const QString& title, const QString& text)
 }
 
 }  // namespace platform
+
+#include "moc_platform.cpp"

@@ -188,3 +188,5 @@ void Speech::engineStateChanged(int state)
 }
 
 }  // namespace platform
+
+#include "moc_speech.cpp"

@@ -67,3 +67,5 @@ Window::Window(Kind kind) : windowKind(kind)
 }
 
 }  // namespace platform
+
+#include "moc_window.cpp"

@@ -2,6 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "realprogram.h"
 
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +16,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -22,6 +31,181 @@ QString readLine(QProcess& process, int timeoutMs)
         process.waitForReadyRead(100);
     }
     return QString::fromUtf8(process.readLine()).trimmed();
+}
+
+// The accessibility bus, read as a screen reader reads it (the calls that
+// AT-SPI's own library makes), from the test itself: a reader of its own
+// would cost a Python start for every program, and its cache of the
+// registry's applications could go on missing one that registered late.
+const QString Registry = QStringLiteral("org.a11y.atspi.Registry");
+const QString RootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
+const QString NullPath = QStringLiteral("/org/a11y/atspi/null");
+const QString AccessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
+const QString ComponentInterface = QStringLiteral("org.a11y.atspi.Component");
+
+// AT-SPI's roles, by their number in GetRole's reply, named as AT-SPI names
+// them (an application's GetRoleName can name them otherwise: Qt's says
+// "graphic" for an image).
+const char* const RoleNames[] = {"invalid", "accelerator label", "alert", "animation", "arrow", "calendar", "canvas",
+                                 "check box", "check menu item", "color chooser", "column header", "combo box",
+                                 "date editor", "desktop icon", "desktop frame", "dial", "dialog", "directory pane",
+                                 "drawing area", "file chooser", "filler", "focus traversable", "font chooser",
+                                 "frame", "glass pane", "html container", "icon", "image", "internal frame", "label",
+                                 "layered pane", "list", "list item", "menu", "menu bar", "menu item", "option pane",
+                                 "page tab", "page tab list", "panel", "password text", "popup menu", "progress bar",
+                                 "push button", "radio button", "radio menu item", "root pane", "row header",
+                                 "scroll bar", "scroll pane", "separator", "slider", "spin button", "split pane",
+                                 "status bar", "table", "table cell", "table column header", "table row header",
+                                 "tearoff menu item", "terminal", "text", "toggle button", "tool bar", "tool tip",
+                                 "tree", "tree table", "unknown", "viewport", "window", "extended", "header",
+                                 "footer", "paragraph", "ruler", "application", "autocomplete", "editbar", "embedded",
+                                 "entry", "chart", "caption", "document frame", "heading", "page", "section",
+                                 "redundant object", "form", "link", "input method window", "table row", "tree item",
+                                 "document spreadsheet", "document presentation", "document text", "document web",
+                                 "document email", "comment", "list box", "grouping", "image map", "notification",
+                                 "info bar", "level bar", "title bar", "block quote", "audio", "video", "definition",
+                                 "article", "landmark", "log", "marquee", "math", "rating", "timer", "static",
+                                 "math fraction", "math root", "subscript", "superscript", "description list",
+                                 "description term", "description value", "footnote", "content deletion",
+                                 "content insertion", "mark", "suggestion", "push button menu"};
+
+// AT-SPI's states, by their bit in GetState's reply, named as AT-SPI names them.
+const char* const StateNames[] = {"invalid", "active", "armed", "busy", "checked", "collapsed", "defunct",
+                                  "editable", "enabled", "expandable", "expanded", "focusable", "focused",
+                                  "has tooltip", "horizontal", "iconified", "modal", "multi line",
+                                  "multiselectable", "opaque", "pressed", "resizable", "selectable", "selected",
+                                  "sensitive", "showing", "single line", "stale", "transient", "vertical",
+                                  "visible", "manages descendants", "indeterminate", "required", "truncated",
+                                  "animated", "invalid entry", "supports autocompletion", "selectable text",
+                                  "is default", "visited", "checkable", "has popup", "read only"};
+
+struct ObjectReference {
+    QString service;
+    QString path;
+};
+
+// The first value of a call's reply; nothing if the call failed.
+std::optional<QVariant> call(const QDBusConnection& bus, const ObjectReference& object, const QString& interface,
+                             const QString& method, const QVariantList& arguments = {})
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(object.service, object.path, interface, method);
+    message.setArguments(arguments);
+    const QDBusMessage reply = bus.call(message, QDBus::Block, Patience);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    return reply.arguments().constFirst();
+}
+
+std::optional<QString> textProperty(const QDBusConnection& bus, const ObjectReference& object, const QString& name)
+{
+    const std::optional<QVariant> value = call(bus, object, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                               QStringLiteral("Get"), {AccessibleInterface, name});
+    if (!value)
+        return std::nullopt;
+    return value->value<QDBusVariant>().variant().toString();
+}
+
+QList<ObjectReference> references(const QVariant& value)
+{
+    QList<ObjectReference> objects;
+    const QDBusArgument argument = value.value<QDBusArgument>();
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        ObjectReference object;
+        QDBusObjectPath path;
+        argument.beginStructure();
+        argument >> object.service >> path;
+        argument.endStructure();
+        object.path = path.path();
+        objects << object;
+    }
+    argument.endArray();
+    return objects;
+}
+
+QJsonArray stateNames(const QVariant& value)
+{
+    QList<uint> words;
+    if (value.userType() == qMetaTypeId<QDBusArgument>())
+        value.value<QDBusArgument>() >> words;
+    else
+        words = value.value<QList<uint>>();
+    QJsonArray names;
+    for (int bit = 0; bit < int(std::size(StateNames)); ++bit)
+        if (bit / 32 < words.size() && (words[bit / 32] >> (bit % 32)) & 1u)
+            names << QString::fromLatin1(StateNames[bit]);
+    return names;
+}
+
+// Appends a node and those below it, each with its role, name, description,
+// extents on the screen (null for a node that has none) and states; a node
+// that does not answer is left out with those below it.
+void appendTree(const QDBusConnection& bus, const ObjectReference& object, QJsonArray& nodes)
+{
+    const std::optional<QVariant> role = call(bus, object, AccessibleInterface, QStringLiteral("GetRole"));
+    const std::optional<QString> name = textProperty(bus, object, QStringLiteral("Name"));
+    const std::optional<QString> description = textProperty(bus, object, QStringLiteral("Description"));
+    const std::optional<QVariant> states = call(bus, object, AccessibleInterface, QStringLiteral("GetState"));
+    const std::optional<QVariant> interfaces = call(bus, object, AccessibleInterface, QStringLiteral("GetInterfaces"));
+    if (!role || !name || !description || !states || !interfaces)
+        return;
+    QJsonValue extents = QJsonValue::Null;
+    if (interfaces->toStringList().contains(ComponentInterface)) {
+        // 0: on the screen.
+        if (const std::optional<QVariant> box =
+                call(bus, object, ComponentInterface, QStringLiteral("GetExtents"), {QVariant::fromValue(0u)})) {
+            int x = 0, y = 0, width = 0, height = 0;
+            const QDBusArgument argument = box->value<QDBusArgument>();
+            argument.beginStructure();
+            argument >> x >> y >> width >> height;
+            argument.endStructure();
+            extents = QJsonArray{x, y, width, height};
+        }
+    }
+    const uint number = role->toUInt();
+    nodes << QJsonObject{{QStringLiteral("role"), number < std::size(RoleNames) ? QString::fromLatin1(RoleNames[number])
+                                                                                  : QStringLiteral("unknown")},
+                         {QStringLiteral("name"), *name},
+                         {QStringLiteral("description"), *description},
+                         {QStringLiteral("extents"), extents},
+                         {QStringLiteral("states"), stateNames(*states)}};
+    if (const std::optional<QVariant> children = call(bus, object, AccessibleInterface, QStringLiteral("GetChildren")))
+        for (const ObjectReference& child : references(*children))
+            if (child.path != NullPath)
+                appendTree(bus, child, nodes);
+}
+
+// Connects to the accessibility bus of a session, bringing it up if it is
+// not yet; returns the connection's name, or an empty one if it failed.
+QString connectToAccessibilityBus(const QString& sessionAddress)
+{
+    static int connections = 0;
+    const QString name = QStringLiteral("accessibility-%1").arg(++connections);
+    const QString sessionName = name + QStringLiteral("-session");
+    QString address;
+    {
+        const QDBusConnection session = QDBusConnection::connectToBus(sessionAddress, sessionName);
+        if (const std::optional<QVariant> reply =
+                call(session, {QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus")},
+                     QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")))
+            address = reply->toString();
+    }
+    QDBusConnection::disconnectFromBus(sessionName);
+    if (address.isEmpty())
+        return {};
+    if (!QDBusConnection::connectToBus(address, name).isConnected()) {
+        QDBusConnection::disconnectFromBus(name);
+        return {};
+    }
+    return name;
+}
+
+// The applications on the accessibility bus, as the registry lists them.
+QList<ObjectReference> applications(const QDBusConnection& bus)
+{
+    const std::optional<QVariant> children =
+        call(bus, {Registry, RootPath}, AccessibleInterface, QStringLiteral("GetChildren"));
+    return children ? references(*children) : QList<ObjectReference>();
 }
 
 }  // namespace
@@ -101,11 +285,10 @@ Desktop::Desktop(WindowManager manager_, AccessibilityBus accessibility, QSize s
     // that comes up while they are still starting may never appear on them.
     // Asking the registry once before any program starts brings both up.
     if (accessibility == AccessibilityBus::atStart) {
-        QProcess warmUp;
-        warmUp.setProcessEnvironment(environment());
-        warmUp.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral("-c"), QStringLiteral("import pyatspi; pyatspi.Registry.getDesktop(0).childCount")});
-        warmUp.waitForFinished(Patience);
+        const QString connection = connectToAccessibilityBus(busAddress);
+        if (!connection.isEmpty())
+            applications(QDBusConnection(connection));
+        QDBusConnection::disconnectFromBus(connection);
     }
 
     if (manager == WindowManager::openbox)
@@ -333,7 +516,8 @@ RealProgram::Start RealProgram::viewer(const QStringList& arguments, const QStri
 
 RealProgram::~RealProgram()
 {
-    stopProcess(reader);
+    if (!accessibilityBus.isEmpty())
+        QDBusConnection::disconnectFromBus(accessibilityBus);
     stopProcess(process);
 }
 
@@ -411,19 +595,18 @@ void RealProgram::key(const QString& keys)
 
 QJsonArray RealProgram::controls()
 {
-    if (reader.state() == QProcess::NotRunning) {
-        reader.setProcessEnvironment(desktop.environment());
-        reader.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(BEADORA_ATSPI_READER), QString::number(process.processId())});
-        reader.waitForStarted(Patience);
-    }
-    reader.write("\n");
-    const QString line = readLine(reader, Patience);
-    // A reader that answers late would answer every later question with the
-    // tree of the one before: it is started afresh instead.
-    if (line.isEmpty())
-        stopProcess(reader);
-    return QJsonDocument::fromJson(line.toUtf8()).array();
+    if (accessibilityBus.isEmpty())
+        accessibilityBus = connectToAccessibilityBus(desktop.busAddress);
+    if (accessibilityBus.isEmpty())
+        return {};
+    const QDBusConnection bus(accessibilityBus);
+    QJsonArray nodes;
+    for (const ObjectReference& application : applications(bus))
+        if (bus.interface()->servicePid(application.service).value() == process.processId()) {
+            appendTree(bus, application, nodes);
+            break;
+        }
+    return nodes;
 }
 
 bool hasState(const QJsonObject& node, const QString& state)
@@ -475,14 +658,9 @@ QJsonObject RealProgram::control(const QString& role, int x, int y)
 bool RealProgram::waitForControls(int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
-    QDeadlineTimer restart(2000);
     while (controls().size() < 2) {
         if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
             return false;
-        if (restart.hasExpired()) {
-            stopProcess(reader);
-            restart.setRemainingTime(2000);
-        }
         QThread::msleep(50);
     }
     return true;

@@ -188,9 +188,7 @@ public:
     // What the prayer box and the mystery box show, as a screen reader reads it.
     QString prayer() { return nameAt(QStringLiteral("label"), 304, 16); }
     QString mystery() { return nameAt(QStringLiteral("label"), 304, 288); }
-    // Waits until the program is on the accessibility bus. A reader started
-    // while the program was still registering can go on seeing nothing, so
-    // one that has seen nothing for two seconds is started again.
+    // Waits until the program is on the accessibility bus.
     bool waitForControls(int timeoutMs = Patience);
     // Polls the accessible tree until the condition holds.
     bool waitFor(const std::function<bool(RealProgram&)>& condition, int timeoutMs = Patience);
@@ -202,6 +200,8 @@ private:
     Desktop& desktop;
     const QString caption;
     QProcess process;
-    QProcess reader;
+    // The name of this program's connection to the accessibility bus, once
+    // made.
+    QString accessibilityBus;
     QString window;
 };

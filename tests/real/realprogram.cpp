@@ -126,10 +126,7 @@ QList<ObjectReference> references(const QVariant& value)
 QJsonArray stateNames(const QVariant& value)
 {
     QList<uint> words;
-    if (value.userType() == qMetaTypeId<QDBusArgument>())
-        value.value<QDBusArgument>() >> words;
-    else
-        words = value.value<QList<uint>>();
+    value.value<QDBusArgument>() >> words;
     QJsonArray names;
     for (int bit = 0; bit < int(std::size(StateNames)); ++bit)
         if (bit / 32 < words.size() && (words[bit / 32] >> (bit % 32)) & 1u)

@@ -283,9 +283,10 @@ Desktop::Desktop(WindowManager manager_, AccessibilityBus accessibility, QSize s
     // Asking the registry once before any program starts brings both up.
     if (accessibility == AccessibilityBus::atStart) {
         const QString connection = connectToAccessibilityBus(busAddress);
-        if (!connection.isEmpty())
+        if (!connection.isEmpty()) {
             applications(QDBusConnection(connection));
-        QDBusConnection::disconnectFromBus(connection);
+            QDBusConnection::disconnectFromBus(connection);
+        }
     }
 
     if (manager == WindowManager::openbox)

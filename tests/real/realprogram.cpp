@@ -11,7 +11,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -105,19 +104,23 @@ std::optional<QString> textProperty(const QDBusConnection& bus, const ObjectRefe
     return value->value<QDBusVariant>().variant().toString();
 }
 
-QList<ObjectReference> references(const QVariant& value)
+// The objects below one, in their order; none if it does not answer.
+QList<ObjectReference> children(const QDBusConnection& bus, const ObjectReference& object)
 {
+    const std::optional<QVariant> reply = call(bus, object, AccessibleInterface, QStringLiteral("GetChildren"));
+    if (!reply)
+        return {};
     QList<ObjectReference> objects;
-    const QDBusArgument argument = value.value<QDBusArgument>();
+    const QDBusArgument argument = reply->value<QDBusArgument>();
     argument.beginArray();
     while (!argument.atEnd()) {
-        ObjectReference object;
+        ObjectReference child;
         QDBusObjectPath path;
         argument.beginStructure();
-        argument >> object.service >> path;
+        argument >> child.service >> path;
         argument.endStructure();
-        object.path = path.path();
-        objects << object;
+        child.path = path.path();
+        objects << child;
     }
     argument.endArray();
     return objects;
@@ -166,10 +169,9 @@ void appendTree(const QDBusConnection& bus, const ObjectReference& object, QJson
                          {QStringLiteral("description"), *description},
                          {QStringLiteral("extents"), extents},
                          {QStringLiteral("states"), stateNames(*states)}};
-    if (const std::optional<QVariant> children = call(bus, object, AccessibleInterface, QStringLiteral("GetChildren")))
-        for (const ObjectReference& child : references(*children))
-            if (child.path != NullPath)
-                appendTree(bus, child, nodes);
+    for (const ObjectReference& child : children(bus, object))
+        if (child.path != NullPath)
+            appendTree(bus, child, nodes);
 }
 
 // Connects to the accessibility bus of a session, bringing it up if it is
@@ -200,9 +202,7 @@ QString connectToAccessibilityBus(const QString& sessionAddress)
 // The applications on the accessibility bus, as the registry lists them.
 QList<ObjectReference> applications(const QDBusConnection& bus)
 {
-    const std::optional<QVariant> children =
-        call(bus, {Registry, RootPath}, AccessibleInterface, QStringLiteral("GetChildren"));
-    return children ? references(*children) : QList<ObjectReference>();
+    return children(bus, {Registry, RootPath});
 }
 
 }  // namespace

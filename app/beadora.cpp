@@ -2,33 +2,28 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "beadora.h"
 
+#include "aloud.h"
 #include "announce.h"
 #include "companion.h"
 #include "filenames.h"
+#include "goingon.h"
 #include "language.h"
+#include "languagechoice.h"
+#include "light.h"
 #include "luminous.h"
+#include "menu.h"
 #include "picturesurface.h"
-#include "place.h"
 #include "process.h"
-#include "settings.h"
 #include "zoom.h"
+#include "zoomchoice.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QIcon>
 #include <QImageReader>
-#include <QKeyEvent>
 #include <QKeySequence>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QShortcut>
 #include <QTimer>
-
-#include <cmath>
-#include <utility>
 
 const char* const Beadora::IdleHint = QT_TRANSLATE_NOOP(
     "Beadora",
@@ -133,14 +128,9 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     cancel->setContext(Qt::WindowShortcut);
     connect(cancel, &QShortcut::activated, btnExit, &QPushButton::click);
-    // The menu of choices from the keyboard: Shift+F10 here, the Menu key
-    // through contextMenuEvent, as the platform sends it. The list has no
-    // menu of its own, so that a right-click on it opens the window's.
-    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
-    menuKey->setContext(Qt::WindowShortcut);
-    connect(menuKey, &QShortcut::activated, this, &Beadora::showChoicesAtFocus);
+    // The list has no menu of its own, so that a right-click on it opens the
+    // window's menu of choices.
     cmbMystery->setContextMenuPolicy(Qt::NoContextMenu);
-    platform::addZoomKeys(this, [this](int step) { zoomBy(step); });
 
     connect(btnNext, &QPushButton::clicked, this, &Beadora::btnNext_Click);
     connect(btnPrevious, &QPushButton::clicked, this, &Beadora::btnPrevious_Click);
@@ -155,9 +145,24 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
         if (Moved == prayers::False)
             announceStep(Decade);
     });
-    speech = new platform::Speech(this);
-    hasVoiceFor = [this](const QLocale& language) { return speech->hasVoiceFor(language); };
-    connect(speech, &platform::Speech::finished, this, &Beadora::prayerRead);
+
+    // The groups of the menu of choices, in its order: the languages, the
+    // zoom, the ways of praying; each entry a room of its own.
+    const std::vector<choices::Group> groups = {
+        {new choices::LanguageChoice(*this)},
+        {new choices::ZoomChoice(*this)},
+        {new ways::Light(*this), new ways::GoingOn(*this), new ways::Aloud(*this)},
+    };
+    for (const choices::Group& group : groups)
+        rooms.insert(rooms.end(), group.begin(), group.end());
+    new choices::Menu(*this, groups);
+}
+
+template <class Hook, class... Arguments>
+void Beadora::tellRooms(Hook hook, Arguments... arguments)
+{
+    for (choices::Room* room : rooms)
+        (room->*hook)(arguments...);
 }
 
 Beadora::~Beadora()
@@ -183,8 +188,7 @@ void Beadora::Form_Load()
 {
     Timer1->start();
     withLight = practice.light;
-    for (const std::string& set : prayers::listedSetNames(withLight))
-        platform::appendListEntry(cmbMystery, set);
+    fillList();
     buildCrlf();
     fillPrayerText();
     fillMysteryText();
@@ -193,12 +197,15 @@ void Beadora::Form_Load()
     // Raises cmbMystery_Click, which finds decade 0 and leaves the label empty.
     platform::setSelectedPosition(cmbMystery, prayers::positionOfSet(whichmystery, withLight));
     Decade = 0;
-    PrayerStep = 1;
+    PrayerStep = walk->first();
     PlacePointer();
-    goOnWhereStopped();
-    // Once the window is up: the speech engine takes a second to start.
-    if (practice.aloud)
-        QTimer::singleShot(0, this, [this] { readAloud(-1); });
+    tellRooms(&choices::Room::loaded);
+}
+
+void Beadora::fillList()
+{
+    for (const std::string& set : prayers::listedSetNames(withLight))
+        platform::appendListEntry(cmbMystery, set);
 }
 
 void Beadora::LoadPrayer()
@@ -227,7 +234,8 @@ void Beadora::PlacePointer()
 {
     LoadPrayer();
     takeDecadeOfStep();
-    chooseRoute(PrayerStep);
+    if (const std::optional<int16_t> bead = walk->beadAt(PrayerStep))
+        chooseRoute(*bead);
     LoadMystery();
     drawPointer(*Pic);
     describePlace();
@@ -235,7 +243,7 @@ void Beadora::PlacePointer()
 
 void Beadora::describePlace()
 {
-    Pic->setAccessibleDescription(platform::toText(whereAt(PrayerStep)));
+    Pic->setAccessibleDescription(platform::toText(walk->whereAt(PrayerStep)));
 }
 
 void Beadora::InitVars()
@@ -255,14 +263,13 @@ void Beadora::DravOdurure()
 void Beadora::btnNext_Click()
 {
     const int16_t decadeBefore = Decade;
-    const bool beginsAgain = PrayerStep == prayers::ClosingStep;
+    const bool beginsAgain = PrayerStep == walk->last();
     stepForward();
     LiftPointer();
     PlacePointer();
     // On the screen the pointer's jump shows it; a listener is told.
     announceStep(decadeBefore, beginsAgain ? tr("The devotion begins again.") : QString());
-    keepPlace();
-    readAloud(decadeBefore);
+    tellRooms(&choices::Room::stepTaken, decadeBefore);
 }
 
 void Beadora::btnPrevious_Click()
@@ -272,8 +279,7 @@ void Beadora::btnPrevious_Click()
     LiftPointer();
     PlacePointer();
     announceStep(decadeBefore);
-    keepPlace();
-    readAloud(decadeBefore);
+    tellRooms(&choices::Room::stepTaken, decadeBefore);
 }
 
 void Beadora::announceStep(int16_t decadeBefore, const QString& before)
@@ -298,7 +304,7 @@ void Beadora::cmbMystery_Click()
     // focus comes back to the list.
     platform::announce(this, cmbMystery->choiceFromOpenList() ? QString() : cmbMystery->currentText(),
                        txtMystery->text());
-    keepPlace();
+    tellRooms(&choices::Room::setChanged);
 }
 
 void Beadora::btnHelp_Click()
@@ -317,8 +323,7 @@ void Beadora::btnAbout_Click()
 {
     if (!about) {
         about = new About();
-        connect(about, &About::zoomAsked, this, &Beadora::zoomBy);
-        about->setZoom(platform::zoomOf(this));
+        tellRooms(&choices::Room::aboutOpened, std::ref(*about));
     }
     platform::showWindow(about);
 }
@@ -384,111 +389,8 @@ void Beadora::showLanguage()
     describePlace();
 }
 
-void Beadora::contextMenuEvent(QContextMenuEvent* event)
+void Beadora::showAtZoom(double zoom)
 {
-    if (event->reason() == QContextMenuEvent::Mouse)
-        showChoices(event->globalPos());
-    else
-        showChoicesAtFocus();
-}
-
-void Beadora::showChoicesAtFocus()
-{
-    QWidget* at = focusWidget() ? focusWidget() : this;
-    showChoices(at->mapToGlobal(at->rect().center()));
-}
-
-void Beadora::showChoices(const QPoint& onScreen)
-{
-    if (!choices) {
-        choices = new QMenu(this);
-        choices->setObjectName(QStringLiteral("choices"));
-        // Each choice is a group of entries of its own, in this order.
-        addLanguageChoice();
-        addZoomChoice();
-        addPracticeChoices();
-    }
-    choices->popup(onScreen);
-}
-
-void Beadora::addLanguageChoice()
-{
-    // The languages by their own names, which read the same in every
-    // language, so that anyone finds their own.
-    auto* languages = new QActionGroup(choices);
-    for (const platform::Language& language : platform::Languages) {
-        QAction* item = choices->addAction(QString::fromUtf8(language.ownName));
-        item->setData(QString::fromLatin1(language.code));
-        item->setCheckable(true);
-        languages->addAction(item);
-    }
-    connect(choices, &QMenu::aboutToShow, languages, [languages] {
-        for (QAction* item : languages->actions())
-            item->setChecked(item->data().toString() == platform::languageInUse());
-    });
-    connect(languages, &QActionGroup::triggered, this,
-            [this](QAction* item) { chooseLanguage(item->data().toString()); });
-}
-
-void Beadora::addZoomChoice()
-{
-    choices->addSeparator();
-    auto* zoom = choices->addMenu(QString());
-    zoom->setObjectName(QStringLiteral("zoom"));
-    for (const auto& [keys, step] : {std::pair{platform::zoomInKeys(), 1}, std::pair{platform::zoomOutKeys(), -1},
-                                     std::pair{platform::actualSizeKeys(), 0}}) {
-        QAction* item = zoom->addAction(QString());
-        // Shown beside the item; the window's own keys do the work.
-        item->setShortcuts(keys);
-        item->setShortcutContext(Qt::WidgetShortcut);
-        connect(item, &QAction::triggered, this, [this, step = step] { zoomBy(step); });
-    }
-    zoom->addSeparator();
-    zoom->addAction(QString())->setEnabled(false);
-    connect(choices, &QMenu::aboutToShow, zoom, [this, zoom] {
-        const QList<QAction*> items = zoom->actions();
-        zoom->setTitle(tr("&Zoom"));
-        items[0]->setText(tr("Zoom &in"));
-        items[1]->setText(tr("Zoom &out"));
-        items[2]->setText(tr("&Actual size"));
-        const bool lowered = shownZoom() < zoomChosen;
-        items[0]->setEnabled(!lowered && zoomChosen < platform::ZoomSteps.back());
-        items[1]->setEnabled(zoomChosen > platform::ZoomSteps.front());
-        items[2]->setEnabled(zoomChosen != platform::ZoomSteps.front());
-        // Where the screen has less room than the zoom chosen, the menu says so.
-        items[4]->setText(lowered
-                              ? tr("Now %1 %, lowered from %2 % to fit the screen").arg(shownZoom()).arg(zoomChosen)
-                              : tr("Now %1 %").arg(shownZoom()));
-    });
-}
-
-void Beadora::zoomBy(int step)
-{
-    const int percent = step > 0 ? platform::zoomedIn(zoomChosen)
-        : step < 0               ? platform::zoomedOut(zoomChosen)
-                                 : platform::ZoomSteps.front();
-    chooseZoom(percent);
-    settings::rememberZoom(percent);
-}
-
-void Beadora::chooseZoom(int percent)
-{
-    zoomChosen = percent;
-    // The help viewer starts at it, as it starts in the language in use.
-    qputenv("BEADORA_ZOOM", QByteArray::number(percent));
-    showZoom();
-}
-
-int Beadora::shownZoom() const
-{
-    return int(std::lround(platform::zoomOf(this) * 100));
-}
-
-void Beadora::showZoom()
-{
-    const double zoom = platform::fittingZoom(this, zoomChosen / 100.0);
-    if (zoom == platform::zoomOf(this))
-        return;
     platform::zoomWindow(this, zoom);
     // The chaplet is drawn anew at the size, as the start-up drew it.
     Pic->setZoom(zoom);
@@ -506,199 +408,28 @@ bool Beadora::event(QEvent* event)
     // window is active, the frame is known.
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move
         || event->type() == QEvent::ScreenChangeInternal)
-        showZoom();
+        tellRooms(&choices::Room::windowPlaced);
     return handled;
 }
 
-void Beadora::chooseLanguage(const QString& code)
+void Beadora::walkTo(int16_t step)
 {
-    platform::useLanguage(code);
-    settings::rememberLanguage(code);
-}
-
-// The ways of praying. Each is off until chosen in the menu, and off the
-// program is as it always was.
-
-void Beadora::addPracticeChoices()
-{
-    choices->addSeparator();
-    lightChoice = choices->addAction({}, this, [this](bool on) { chooseLight(on); });
-    goingOnChoice = choices->addAction({}, this, [this](bool on) { chooseGoingOn(on); });
-    aloudChoice = choices->addAction({}, this, [this](bool on) { chooseAloud(on); });
-    for (QAction* choice : {lightChoice, goingOnChoice, aloudChoice})
-        choice->setCheckable(true);
-    connect(choices, &QMenu::aboutToShow, this, &Beadora::showPracticeChoices);
-}
-
-void Beadora::showPracticeChoices()
-{
-    lightChoice->setText(tr("The &Mysteries of Light"));
-    lightChoice->setChecked(practice.light);
-    goingOnChoice->setText(tr("&Go on where I stopped"));
-    goingOnChoice->setChecked(practice.goOn);
-    const QString whyNot = whyNotAloud();
-    aloudChoice->setText(whyNot.isEmpty() ? tr("Pray &aloud") : tr("Pray aloud: %1").arg(whyNot));
-    aloudChoice->setEnabled(whyNot.isEmpty());
-    aloudChoice->setChecked(practice.aloud);
-}
-
-QString Beadora::whyNotAloud()
-{
-    if (screenReaderRunning())
-        return tr("left to the screen reader");
-    // The engine is asked only once praying aloud has been chosen: it takes
-    // a second to start.
-    if (voicesAsked && !hasVoiceFor(platform::localeOf(platform::languageInUse()))) {
-        for (const platform::Language& language : platform::Languages)
-            if (platform::languageInUse() == QLatin1String(language.code))
-                return tr("no voice for %1 is installed").arg(QString::fromUtf8(language.ownName).remove('&'));
-    }
-    return {};
-}
-
-void Beadora::chooseLight(bool on)
-{
-    practice.light = on;
-    settings::rememberChoice(settings::LightKey, on);
-    listSets();
-}
-
-void Beadora::listSets()
-{
-    withLight = practice.light;
-    int16_t set = whichmystery;
-    // Without the Mysteries of Light, the set of the day by the three sets'
-    // calendar in place of the Luminous set; the calendar of this start stays.
-    if (!withLight && set == prayers::Luminous) {
-        calendar::Calendar today;
-        today.clock = clock;
-        today.InitVars(set);
-    }
-    cmbMystery->clear();
-    for (const std::string& name : prayers::listedSetNames(withLight))
-        platform::appendListEntry(cmbMystery, name);
-    platform::setSelectedPosition(cmbMystery, prayers::positionOfSet(set, withLight));
-}
-
-void Beadora::chooseGoingOn(bool on)
-{
-    practice.goOn = on;
-    settings::rememberChoice(settings::GoOnKey, on);
-    keeping = on;
-    // Nothing of a place stays behind the choice: kept from now on, or gone.
-    if (on)
-        keepPlace();
-    else
-        settings::forgetPlace();
-}
-
-void Beadora::goOnWhereStopped()
-{
-    if (!practice.goOn)
-        return;
-    if (practice.placeKept) {
-        std::string problem;
-        const std::optional<Place> place =
-            readPlace(practice.step.toStdString(), practice.set.toStdString(), practice.day.toStdString(),
-                      withLight ? prayers::Luminous : static_cast<int16_t>(3), problem);
-        if (!place)
-            qWarning("The settings file %s keeps a place that cannot be gone on from: %s; the devotion starts at the "
-                     "first prayer.",
-                     qPrintable(settings::path()), problem.c_str());
-        // A place of another day is left for the day's set at the first prayer.
-        else if (place->day == DayOfClock())
-            goTo(*place);
-    }
-    keeping = true;
-}
-
-void Beadora::goTo(const Place& place)
-{
-    platform::setSelectedPosition(cmbMystery, prayers::positionOfSet(place.set, withLight));
-    // The walk that Next takes, so that the drawing is what those steps leave.
-    // Like Next it counts as a move: the hint is for the first prayer alone.
-    while (PrayerStep != place.step) {
+    while (PrayerStep != step) {
         stepForward();
         LiftPointer();
         PlacePointer();
     }
 }
 
-void Beadora::keepPlace()
+void Beadora::listSets()
 {
-    if (keeping)
-        settings::keepPlace(PrayerStep, whichmystery, QString::fromStdString(DayOfClock()));
+    cmbMystery->clear();
+    fillList();
 }
 
-void Beadora::chooseAloud(bool on)
+void Beadora::selectSet(int16_t set)
 {
-    practice.aloud = on;
-    settings::rememberChoice(settings::AloudKey, on);
-    aloudPaused = false;
-    if (on) {
-        readAloud(-1);
-    } else {
-        readingAloud = false;
-        speech->stop();
-    }
-}
-
-void Beadora::readAloud(int16_t decadeBefore)
-{
-    readingAloud = false;
-    if (!practice.aloud || screenReaderRunning()) {
-        speech->stop();
-        return;
-    }
-    const QLocale language = platform::localeOf(platform::languageInUse());
-    voicesAsked = true;
-    if (!hasVoiceFor(language))
-        return;
-    readingAloud = true;
-    // A step taken while paused goes on.
-    aloudPaused = false;
-    // The scripture references are for reading, not for hearing.
-    static const QRegularExpression references(QStringLiteral(" \\([^()]*\\)$"),
-                                               QRegularExpression::MultilineOption);
-    speech->say(stepText(decadeBefore).remove(references), language);
-}
-
-void Beadora::prayerRead()
-{
-    if (readingAloud && !aloudPaused && PrayerStep != prayers::ClosingStep)
-        btnNext_Click();
-}
-
-void Beadora::keyPressEvent(QKeyEvent* event)
-{
-    const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
-    const int key = event->key();
-    const bool control = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
-                         || key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_Menu
-                         || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape;
-    if (!readingAloud || !plain || control) {
-        platform::Window::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (key != Qt::Key_Space) {
-        btnNext_Click();
-    } else if (aloudPaused) {
-        readAloud(-1);
-    } else {
-        aloudPaused = true;
-        speech->stop();
-    }
-}
-
-void Beadora::mousePressEvent(QMouseEvent* event)
-{
-    if (readingAloud && event->button() == Qt::LeftButton) {
-        event->accept();
-        btnNext_Click();
-        return;
-    }
-    platform::Window::mousePressEvent(event);
+    platform::setSelectedPosition(cmbMystery, prayers::positionOfSet(set, withLight));
 }
 
 #include "moc_beadora.cpp"

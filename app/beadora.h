@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 // The main window: the whole program. It owns the shared state, which its
 // window-free parts (the prayer sequence, the calendar, the chaplet) keep, and
-// wires those parts to its controls.
+// wires those parts to its controls. Each choice beside the devotion is a room
+// of its own (choices/, ways/), which the window tells of its steps and
+// changes through a few hooks.
 #pragma once
 
 #include "about.h"
@@ -10,27 +12,25 @@
 #include "calendar.h"
 #include "devotion.h"
 #include "platform.h"
+#include "room.h"
 #include "settings.h"
-#include "speech.h"
 #include "window.h"
 
 #include <QPointer>
 
-#include <functional>
+#include <vector>
 
 class PictureSurface;
 namespace platform {
 class CompanionProgram;
 }
-struct Place;
-class QAction;
-class QMenu;
 class QTimer;
 
 class Beadora : public platform::Window,
                 public prayers::Devotion,
                 public calendar::Calendar,
-                public drawing::Chaplet {
+                public drawing::Chaplet,
+                private choices::Form {
     Q_OBJECT
 public:
     // Builds the window and its controls as designed; Form_Load fills them.
@@ -62,23 +62,19 @@ public:
     // The About window while it is loaded.
     About* aboutWindow() const { return about; }
 
-    // Shows the window, and About with it, at this zoom in per cent, one of
-    // the zoom's steps, or as much of it as fits the screen.
-    void chooseZoom(int percent);
-    // The zoom chosen, and the zoom shown, which is lower where the chosen
-    // one would not fit the screen, both in per cent.
-    int chosenZoom() const { return zoomChosen; }
-    int shownZoom() const;
-
     // In English, as the source of its translations.
     static const char* const IdleHint;
 
     // The ways of praying chosen in the menu, as remembered; main reads them
     // before Form_Load, and all are off until then.
     settings::Practice practice;
-    // What praying aloud asks of the desktop; a test may answer in its place.
-    std::function<bool()> screenReaderRunning = platform::screenReaderRunning;
-    std::function<bool(const QLocale&)> hasVoiceFor;
+
+    // A room of the menu of choices, for start-up and the tests to reach.
+    template <class Room>
+    Room& room() const
+    {
+        return *findChild<Room*>(QString(), Qt::FindDirectChildrenOnly);
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -87,12 +83,6 @@ protected:
     void changeEvent(QEvent* event) override;
     // A window manager's frame, or another screen, may leave less room.
     bool event(QEvent* event) override;
-    // The menu of the program's choices, for a right-click and for the Menu key.
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    // While praying aloud: a key or a click that no control takes, the next
-    // step at once; Space, a pause and going on.
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void btnNext_Click();
@@ -106,8 +96,6 @@ private:
     // prayer, and the mystery when the step entered another decade; `before`
     // goes ahead of the position.
     void announceStep(int16_t decadeBefore, const QString& before = {});
-    // The prayer shown, with the mystery where the step entered another decade.
-    QString stepText(int16_t decadeBefore) const;
     // The captions, the window's title and the chaplet's name, in the
     // language in use.
     void showCaptions();
@@ -117,65 +105,28 @@ private:
     void showHint();
     // The texts of the devotion again, in the language now in use.
     void showLanguage();
-    // Opens the menu of choices at a point on the screen, or on the control
-    // with the keyboard focus.
-    void showChoices(const QPoint& onScreen);
-    void showChoicesAtFocus();
-    // The menu's entries for the language: every one the program speaks,
-    // the one in use checked.
-    void addLanguageChoice();
-    // Puts the language chosen in the menu in use and remembers it.
-    void chooseLanguage(const QString& code);
-    // One step of the zoom (+1 larger, -1 smaller, 0 back to 100 %), from
-    // the keys or the menu, remembered for the next start.
-    void zoomBy(int step);
-    // Lays the window and About out at the zoom chosen, or as much of it as
-    // fits, if that is not how they are shown now.
-    void showZoom();
-    // The menu's entries for the zoom: a step larger, a step smaller, 100 %,
-    // and the zoom shown, with whether the screen has lowered it.
-    void addZoomChoice();
+    // The list of sets as the choice of the Mysteries of Light has it.
+    void fillList();
+    // Each room hears of it, in the order of the menu.
+    template <class Hook, class... Arguments>
+    void tellRooms(Hook hook, Arguments... arguments);
 
-    // The ways of praying: the Mysteries of Light, going on where one
-    // stopped, praying aloud.
-    void addPracticeChoices();
-    void showPracticeChoices();
-    void chooseLight(bool on);
-    void chooseGoingOn(bool on);
-    void chooseAloud(bool on);
-    // The sets in the list for the choice of the Mysteries of Light, the set
-    // chosen kept where the list still holds it.
-    void listSets();
-    // At start-up, back to the place kept on the same day.
-    void goOnWhereStopped();
-    void goTo(const Place& place);
-    // Keeps the place after a change of step or set, while going on is chosen.
-    void keepPlace();
-    // Reads the prayer shown aloud, and the mystery too where the step
-    // entered another decade (a decadeBefore of -1 reads the mystery shown);
-    // not while paused, nor with a screen reader, which reads them itself.
-    void readAloud(int16_t decadeBefore);
-    // A prayer read to its end: the next step, by itself, up to the closing
-    // prayer.
-    void prayerRead();
-    QString whyNotAloud();
-    QAction* lightChoice = nullptr;
-    QAction* goingOnChoice = nullptr;
-    QAction* aloudChoice = nullptr;
-    bool keeping = false;
-    platform::Speech* speech = nullptr;
-    // Praying aloud took the last step's prayer: keys and clicks step.
-    bool readingAloud = false;
-    // Whether a voice reads the language has been asked of the engine.
-    bool voicesAsked = false;
-    bool aloudPaused = false;
+    // What the rooms may ask of the window.
+    QWidget& widget() override { return *this; }
+    prayers::Devotion& devotion() override { return *this; }
+    calendar::Calendar& dayCalendar() override { return *this; }
+    settings::Practice& remembered() override { return practice; }
+    void next() override { btnNext_Click(); }
+    void walkTo(int16_t step) override;
+    void listSets() override;
+    void selectSet(int16_t set) override;
+    QString stepText(int16_t decadeBefore) const override;
+    void showAtZoom(double zoom) override;
 
+    std::vector<choices::Room*> rooms;
     QPointer<About> about;
     // The help viewer, one at a time, which ends with the program.
     platform::CompanionProgram* helpViewer;
-    // Built when first opened.
-    QMenu* choices = nullptr;
-    int zoomChosen = 100;
     bool ending = false;
     bool hintAnnounced = false;
     // The mystery label holds the idle hint.

@@ -3,10 +3,10 @@
 #include "beadora.h"
 #include "commandline.h"
 #include "display.h"
-#include "process.h"
 #include "language.h"
 #include "process.h"
 #include "settings.h"
+#include "zoomchoice.h"
 
 #include <QApplication>
 
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     Beadora window;
     window.practice = settings::rememberedPractice();
     window.Form_Load();
-    window.chooseZoom(settings::rememberedZoom());
+    window.room<choices::ZoomChoice>().choose(settings::rememberedZoom());
     platform::nameForDesktop(&window, QStringLiteral("io.github.beadora.Beadora"));
     window.show();
     return platform::endOnceClosed(app->exec());

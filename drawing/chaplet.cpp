@@ -151,7 +151,7 @@ void Chaplet::drawChaplet(Surface& pic)
     pic.line(headCol, TailRow, headCol - 15, TailRow + 6, brightWhite);
 }
 
-void Chaplet::chooseRoute(int16_t step)
+void Chaplet::chooseRoute(int16_t bead)
 {
     const auto r = [this](int16_t k) { return roundHalfEven(BeadRow[k]); };
     const auto c = [this](int16_t k) { return roundHalfEven(BeadCol[k]); };
@@ -192,44 +192,27 @@ void Chaplet::chooseRoute(int16_t step)
     };
 
     // Beside a bead the tip keeps clear of it; beside a chain point it comes
-    // closer.
+    // closer. The beads of the right half and of the pendant are reached from
+    // the right, those of the top side from above, the others from the left.
     const int16_t besideBead = br1 + 1;
-    if (step == 1)
-        fromTheRight(66, 1);
-    else if (step >= 2 && step <= 5)
-        fromTheRight(67 - step, besideBead);
-    else if (step == 6)
-        fromTheRight(75, 1);
-    else if (step == 7)
-        fromTheRight(61, besideBead);
-    else if (step >= 8 && step <= 17)
-        fromTheRight(step + 2, besideBead);
-    else if (step == 18)
-        fromTheRight(68, 1);
-    else if (step == 19)
-        fromTheRight(3, besideBead);
-    else if (step >= 20 && step <= 29)
-        fromTheRight(step, besideBead);
-    else if (step == 30)
-        fromTheRight(69, 2);
-    else if (step == 31)
-        fromTheRight(2, br1);
-    else if (step >= 32 && step <= 41)
-        fromAbove(step - 2, -br1);
-    else if (step == 42)
-        fromAbove(70, -1);
-    else if (step == 43)
-        fromTheLeft(1, -besideBead, MinRow);
-    else if (step >= 44 && step <= 53)
-        fromTheLeft(step - 4, -besideBead, MinRow);
-    else if (step == 54)
-        fromTheLeft(71, -1, MinRow);
-    else if (step == 55)
-        fromTheLeft(5, -besideBead, MinRow);
-    else if (step >= 56 && step <= 65)
-        fromTheLeft(step - 6, -besideBead, MinRow);
-    else if (step == 66)
-        fromTheLeft(67, -16, roundHalfEven(BeadRow[2] - 40));
+    if (bead == 66 || bead == 75 || bead == 68)
+        fromTheRight(bead, 1);
+    else if (bead == 69)
+        fromTheRight(bead, 2);
+    else if (bead == 2)
+        fromTheRight(bead, br1);
+    else if (bead == 3 || (bead >= 10 && bead <= 29) || (bead >= 61 && bead <= 65))
+        fromTheRight(bead, besideBead);
+    else if (bead >= 30 && bead <= 39)
+        fromAbove(bead, -br1);
+    else if (bead == 70)
+        fromAbove(bead, -1);
+    else if (bead == 1 || bead == 5 || (bead >= 40 && bead <= 59))
+        fromTheLeft(bead, -besideBead, MinRow);
+    else if (bead == 71)
+        fromTheLeft(bead, -1, MinRow);
+    else if (bead == 67)
+        fromTheLeft(bead, -16, roundHalfEven(BeadRow[2] - 40));
 }
 
 void Chaplet::drawPointer(Surface& pic)

@@ -63,9 +63,10 @@ protected:
     void drawChaplet(Surface& pic);
     void PutBead(Surface& pic, const int16_t& i);
 
-    // Places the pointer's route on the bead of the step. A step without a
-    // route of its own (the closing prayer) keeps the route it finds.
-    void chooseRoute(int16_t step);
+    // Places the pointer's route on a bead or chain point, an entry of the
+    // position table; the route depends on where on the chaplet it lies. Any
+    // other entry keeps the route it finds.
+    void chooseRoute(int16_t bead);
     // Draws the pointer along the chosen route, in white.
     void drawPointer(Surface& pic);
     // Erases the pointer last drawn by drawing its segments again in black.

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Beadora project
 // The step sequence that walks the devotion one prayer at a time: the step
-// counter, its wrap rules, the prayer and decade of every step, and the
-// mystery shown for the chosen set.
+// counter, moved along a walk's table, and the mystery shown for the chosen
+// set.
 #pragma once
 
 #include "catalogue.h"
+#include "walk.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,10 +18,6 @@ namespace prayers {
 inline constexpr int16_t True = -1;
 inline constexpr int16_t False = 0;
 
-// The closing prayer's step; 67 to 99 never occur.
-inline constexpr int16_t ClosingStep = 100;
-inline constexpr int16_t LastBeadStep = 66;
-
 class Devotion : public Catalogue {
 public:
     int16_t whichmystery = 0;  // 1 Joyful, 2 Sorrowful, 3 Glorious, 4 Luminous
@@ -28,15 +25,11 @@ public:
     int16_t Moved = False;     // True from the first Next or Previous on
     int16_t Decade = 0;        // 0 when no mystery belongs to the step
 
-    // The PrayerText index shown at a step, or nothing for a value that is not
-    // a step.
-    static std::optional<int16_t> prayerAt(int16_t step);
-    // The decade a step belongs to, or nothing for the steps that keep the
-    // decade they find (the closing prayer, and values that are not steps).
-    static std::optional<int16_t> decadeAt(int16_t step);
-    // Where a step is on the chaplet, in words a screen reader can speak, in
-    // the language in use.
-    static std::string whereAt(int16_t step);
+    // The walk over the beads that the steps follow; the five decades unless
+    // another is chosen before start-up.
+    const Walk* walk = &FiveDecades;
+
+    int16_t step() const { return PrayerStep; }
 
 protected:
     int16_t PrayerStep = 0;
@@ -47,7 +40,7 @@ protected:
     void stepBack();
     // The prayer of the current step; nullptr when the step has none.
     const std::string* prayerOfStep() const;
-    // Sets Decade from the step table when the step has an entry there.
+    // Sets Decade from the walk when the step has a decade of its own.
     void takeDecadeOfStep();
     // MysteryText at (whichmystery, Decade); empty outside the table.
     const std::string& mysteryOfDecade() const;

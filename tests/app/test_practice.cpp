@@ -3,6 +3,7 @@
 // The ways of praying chosen in the window's menu, in the window: the
 // Mysteries of Light in the list and the calendar, and going on where one
 // stopped, against a walk of the same steps and the settings file written.
+#include "aloud.h"
 #include "luminous.h"
 #include "picturesurface.h"
 #include "window.h"
@@ -374,9 +375,9 @@ void TestPractice::aloudInTheMenu()
     QFETCH(bool, enabled);
     auto w = std::make_unique<Window>();
     w->clock = [] { return Tuesday; };
-    w->screenReaderRunning = [screenReader] { return screenReader; };
+    w->room<ways::Aloud>().screenReaderRunning = [screenReader] { return screenReader; };
     bool asked = false;
-    w->hasVoiceFor = [&](const QLocale&) {
+    w->room<ways::Aloud>().hasVoiceFor = [&](const QLocale&) {
         asked = true;
         return voice;
     };

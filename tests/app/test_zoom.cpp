@@ -10,6 +10,7 @@
 #include "settings.h"
 #include "window.h"
 #include "zoom.h"
+#include "zoomchoice.h"
 
 #include <QMenu>
 #include <QScreen>
@@ -121,8 +122,8 @@ void TestZoom::backAtHundredEveryPixelIsAsBefore()
     const QImage before = w->grab().toImage();
     const QMap<QString, Built> built = layoutOf(*w);
     for (const int percent : {150, 300, 100}) {
-        w->chooseZoom(percent);
-        QCOMPARE(w->shownZoom(), percent);
+        w->room<choices::ZoomChoice>().choose(percent);
+        QCOMPARE(w->room<choices::ZoomChoice>().shown(), percent);
     }
     QCOMPARE(w->geometry(), QRect(8, 24, 609, 414));
     const QMap<QString, Built> now = layoutOf(*w);
@@ -147,8 +148,8 @@ void TestZoom::everythingGrowsWithTheZoom()
     auto w = loadWindow();
     const QMap<QString, Built> built = layoutOf(*w);
     const int windowFont = w->font().pixelSize();
-    w->chooseZoom(percent);
-    QCOMPARE(w->shownZoom(), percent);
+    w->room<choices::ZoomChoice>().choose(percent);
+    QCOMPARE(w->room<choices::ZoomChoice>().shown(), percent);
 
     QCOMPARE(w->size(), scaled(QRect(0, 0, 609, 414), zoom).size());
     QCOMPARE(w->font().pixelSize(), int(std::floor(windowFont * zoom)));
@@ -194,9 +195,9 @@ void TestZoom::neverLargerThanTheScreen()
     // Where the window opens on that screen.
     w->setScreen(screenNamed(screen));
     w->move(w->screen()->geometry().topLeft() + w->pos());
-    w->chooseZoom(chosen);
-    QCOMPARE(w->chosenZoom(), chosen);
-    QCOMPARE(w->shownZoom(), shown);
+    w->room<choices::ZoomChoice>().choose(chosen);
+    QCOMPARE(w->room<choices::ZoomChoice>().chosen(), chosen);
+    QCOMPARE(w->room<choices::ZoomChoice>().shown(), shown);
     const QRect area = w->screen()->availableGeometry();
     QVERIFY2(area.contains(w->geometry()), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
                                                           .arg(w->width())
@@ -239,20 +240,20 @@ void TestZoom::keysZoomTheWindowAndAbout()
         QTest::keyClick(keys->focusWidget() ? keys->focusWidget() : keys, key, modifiers);
     };
     press(Qt::Key_Plus, Qt::ControlModifier);
-    QCOMPARE(w->chosenZoom(), 125);
+    QCOMPARE(w->room<choices::ZoomChoice>().chosen(), 125);
     // The plus key unshifted, and the number pad's.
     press(Qt::Key_Equal, Qt::ControlModifier);
-    QCOMPARE(w->chosenZoom(), 150);
+    QCOMPARE(w->room<choices::ZoomChoice>().chosen(), 150);
     press(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
-    QCOMPARE(w->chosenZoom(), 175);
+    QCOMPARE(w->room<choices::ZoomChoice>().chosen(), 175);
     press(Qt::Key_Minus, Qt::ControlModifier);
-    QCOMPARE(w->chosenZoom(), 150);
+    QCOMPARE(w->room<choices::ZoomChoice>().chosen(), 150);
     // About grows with the window, its picture with it.
     QCOMPARE(about->size(), scaled(QRect(QPoint(), aboutBuilt), 1.5).size());
     QCOMPARE(about->Image1->size(), scaled(QRect(about->Image1->pos() / 1.5, pictureBuilt), 1.5).size());
     QCOMPARE(about->Image1->pixmap().size(), about->Image1->size());
     press(Qt::Key_0, Qt::ControlModifier);
-    QCOMPARE(w->chosenZoom(), 100);
+    QCOMPARE(w->room<choices::ZoomChoice>().chosen(), 100);
     QCOMPARE(about->size(), aboutBuilt);
     QCOMPARE(about->Image1->pixmap().size(), pictureBuilt);
 }
@@ -274,14 +275,14 @@ void TestZoom::theMenuZoomsAndSaysWhenLowered()
 
     for (int i = 0; i < 6; ++i)
         items[0]->trigger();
-    QCOMPARE(w->chosenZoom(), 300);
+    QCOMPARE(w->room<choices::ZoomChoice>().chosen(), 300);
     zoomChoices(*w);
     // As much as fits 1280 x 1024 with the window's frame.
-    QVERIFY(w->shownZoom() >= 205 && w->shownZoom() <= 210);
-    QCOMPARE(items[4]->text(), QStringLiteral("Now %1 %, lowered from 300 % to fit the screen").arg(w->shownZoom()));
+    QVERIFY(w->room<choices::ZoomChoice>().shown() >= 205 && w->room<choices::ZoomChoice>().shown() <= 210);
+    QCOMPARE(items[4]->text(), QStringLiteral("Now %1 %, lowered from 300 % to fit the screen").arg(w->room<choices::ZoomChoice>().shown()));
     QVERIFY(!items[0]->isEnabled());
     items[2]->trigger();
-    QCOMPARE(w->shownZoom(), 100);
+    QCOMPARE(w->room<choices::ZoomChoice>().shown(), 100);
     QCOMPARE(settings::rememberedZoom(), 100);
 }
 

@@ -6,6 +6,7 @@
 
 #include "chaplet.h"
 #include "surface.h"
+#include "walk.h"
 
 #include <vector>
 
@@ -52,7 +53,12 @@ public:
     using Chaplet::PointerBead;
     using Chaplet::PointerShown;
     using Chaplet::drawChaplet;
-    using Chaplet::chooseRoute;
+    // The route of a step of the five decades, as the window chooses it.
+    void chooseRoute(int16_t step)
+    {
+        if (const std::optional<int16_t> bead = prayers::FiveDecades.beadAt(step))
+            Chaplet::chooseRoute(*bead);
+    }
     using Chaplet::drawPointer;
     using Chaplet::LiftPointer;
     using Chaplet::pointerSegments;

@@ -241,13 +241,13 @@ void TestDevotion::changeOfSet()
 
 void TestDevotion::whereAtNamesEveryStep()
 {
-    QCOMPARE(QString::fromStdString(prayers::Devotion::whereAt(35)), QString("Decade 3, Hail Mary 4 of 10"));
-    QCOMPARE(QString::fromStdString(prayers::Devotion::whereAt(19)), QString("Decade 2, Our Father"));
-    QCOMPARE(QString::fromStdString(prayers::Devotion::whereAt(18)), QString("Glory Be, before decade 2"));
-    QCOMPARE(QString::fromStdString(prayers::Devotion::whereAt(4)), QString("Opening prayers, Hail Mary 2 of 3"));
+    QCOMPARE(QString::fromStdString(prayers::FiveDecades.whereAt(35)), QString("Decade 3, Hail Mary 4 of 10"));
+    QCOMPARE(QString::fromStdString(prayers::FiveDecades.whereAt(19)), QString("Decade 2, Our Father"));
+    QCOMPARE(QString::fromStdString(prayers::FiveDecades.whereAt(18)), QString("Glory Be, before decade 2"));
+    QCOMPARE(QString::fromStdString(prayers::FiveDecades.whereAt(4)), QString("Opening prayers, Hail Mary 2 of 3"));
     for (int16_t step : allSteps())
-        QVERIFY2(!prayers::Devotion::whereAt(step).empty(), qPrintable(QString::number(step)));
-    QVERIFY(prayers::Devotion::whereAt(67).empty());
+        QVERIFY2(!prayers::FiveDecades.whereAt(step).empty(), qPrintable(QString::number(step)));
+    QVERIFY(prayers::FiveDecades.whereAt(67).empty());
 }
 
 QTEST_GUILESS_MAIN(TestDevotion)

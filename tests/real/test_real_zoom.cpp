@@ -9,6 +9,7 @@
 #include "beadora.h"
 #include "picturesurface.h"
 #include "realprogram.h"
+#include "zoomchoice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -164,8 +165,8 @@ void TestRealZoom::zoomComesBackAtTheNextStart()
 {
     Beadora reference;
     reference.Form_Load();
-    reference.chooseZoom(150);
-    QCOMPARE(reference.shownZoom(), 150);
+    reference.room<choices::ZoomChoice>().choose(150);
+    QCOMPARE(reference.room<choices::ZoomChoice>().shown(), 150);
     QImage expected = reference.Pic->image().convertToFormat(QImage::Format_RGB32);
     expected.setDevicePixelRatio(1);
 

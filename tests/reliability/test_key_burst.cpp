@@ -65,7 +65,7 @@ void TestKeyBurst::twoThousandPresses()
 {
     constexpr int Presses = 2000;
     const int16_t step = stepAfter(Presses, true);
-    const QString where = QString::fromStdString(prayers::Devotion::whereAt(step));
+    const QString where = QString::fromStdString(prayers::FiveDecades.whereAt(step));
 
     Desktop desktop;
     QVERIFY(desktop.isReady());
@@ -98,7 +98,7 @@ void TestKeyBurst::twoThousandPresses()
     QVERIFY(program.waitFor([](RealProgram& p) { return !whereShown(p).isEmpty(); }));
     for (int presses = 1; presses <= 66 || stepAfter(presses - 1, false) != step; ++presses) {
         program.key("alt+p");
-        const QString next = QString::fromStdString(prayers::Devotion::whereAt(stepAfter(presses, false)));
+        const QString next = QString::fromStdString(prayers::FiveDecades.whereAt(stepAfter(presses, false)));
         QVERIFY(program.waitFor([&](RealProgram& p) { return whereShown(p) == next; }));
     }
     const QImage walked = drawing(desktop, program, burst);

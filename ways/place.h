@@ -5,6 +5,8 @@
 // start can go on from. Plain code, no window.
 #pragma once
 
+#include "walk.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,7 +19,8 @@ struct Place {
 
 // The place that the three texts read from the settings file name, or
 // nothing, with `problem` saying why, when they name none that the program
-// can be at: a step outside 1 to 66 and 100, a set outside 1 to lastSet, a
-// day that is no date; a missing text names none either.
+// can be at: a step that is none of the walk's, a set outside 1 to lastSet,
+// a day that is no date; a missing text names none either.
 std::optional<Place> readPlace(const std::string& step, const std::string& set, const std::string& day,
-                               int16_t lastSet, std::string& problem);
+                               int16_t lastSet, std::string& problem,
+                               const prayers::Walk& walk = prayers::FiveDecades);

@@ -3,7 +3,6 @@
 #include "place.h"
 
 #include "calendar.h"
-#include "devotion.h"
 
 #include <cmath>
 
@@ -27,11 +26,11 @@ std::optional<int16_t> numberIn(const std::string& text)
 }  // namespace
 
 std::optional<Place> readPlace(const std::string& step, const std::string& set, const std::string& day,
-                               int16_t lastSet, std::string& problem)
+                               int16_t lastSet, std::string& problem, const prayers::Walk& walk)
 {
     const std::optional<int16_t> stepNumber = numberIn(step);
-    // The step table knows every step, and only those.
-    if (!stepNumber || !prayers::Devotion::prayerAt(*stepNumber)) {
+    // The walk knows every step, and only those.
+    if (!stepNumber || !walk.find(*stepNumber)) {
         problem = "the step \"" + step + "\" is no step of the devotion";
         return std::nullopt;
     }

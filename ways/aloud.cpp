@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
+#include "aloud.h"
+
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QWidget>
+
+namespace ways {
+
+Aloud::Aloud(choices::Form& form) : Room(form), speech(new platform::Speech(this))
+{
+    hasVoiceFor = [this](const QLocale& language) { return speech->hasVoiceFor(language); };
+    connect(speech, &platform::Speech::finished, this, &Aloud::prayerRead);
+    form.widget().installEventFilter(this);
+}
+
+void Aloud::addTo(QMenu& menu)
+{
+    choice = menu.addAction({}, this, [this](bool on) { choose(on); });
+    choice->setCheckable(true);
+}
+
+void Aloud::showChoice()
+{
+    const QString why = whyNot();
+    choice->setText(why.isEmpty() ? QCoreApplication::translate("Beadora", "Pray &aloud")
+                                  : QCoreApplication::translate("Beadora", "Pray aloud: %1").arg(why));
+    choice->setEnabled(why.isEmpty());
+    choice->setChecked(form.remembered().aloud);
+}
+
+QString Aloud::whyNot()
+{
+    if (screenReaderRunning())
+        return QCoreApplication::translate("Beadora", "left to the screen reader");
+    // The engine is asked only once praying aloud has been chosen: it takes
+    // a second to start.
+    if (voicesAsked && !hasVoiceFor(platform::localeOf(platform::languageInUse()))) {
+        for (const platform::Language& language : platform::Languages)
+            if (platform::languageInUse() == QLatin1String(language.code))
+                return QCoreApplication::translate("Beadora", "no voice for %1 is installed")
+                    .arg(QString::fromUtf8(language.ownName).remove('&'));
+    }
+    return {};
+}
+
+void Aloud::loaded()
+{
+    if (form.remembered().aloud)
+        QTimer::singleShot(0, this, [this] { readAloud(-1); });
+}
+
+void Aloud::stepTaken(int16_t decadeBefore)
+{
+    readAloud(decadeBefore);
+}
+
+void Aloud::choose(bool on)
+{
+    form.remembered().aloud = on;
+    settings::rememberChoice(settings::AloudKey, on);
+    paused = false;
+    if (on) {
+        readAloud(-1);
+    } else {
+        readingAloud = false;
+        speech->stop();
+    }
+}
+
+void Aloud::readAloud(int16_t decadeBefore)
+{
+    readingAloud = false;
+    if (!form.remembered().aloud || screenReaderRunning()) {
+        speech->stop();
+        return;
+    }
+    const QLocale language = platform::localeOf(platform::languageInUse());
+    voicesAsked = true;
+    if (!hasVoiceFor(language))
+        return;
+    readingAloud = true;
+    // A step taken while paused goes on.
+    paused = false;
+    // The scripture references are for reading, not for hearing.
+    static const QRegularExpression references(QStringLiteral(" \\([^()]*\\)$"),
+                                               QRegularExpression::MultilineOption);
+    speech->say(form.stepText(decadeBefore).remove(references), language);
+}
+
+void Aloud::prayerRead()
+{
+    const prayers::Devotion& devotion = form.devotion();
+    if (readingAloud && !paused && devotion.step() != devotion.walk->last())
+        form.next();
+}
+
+bool Aloud::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &form.widget() || !readingAloud)
+        return false;
+    // A double click is a press too, as a widget's own handler takes it.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        event->accept();
+        form.next();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const bool plain = !(press->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    const int key = press->key();
+    const bool control = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
+                         || key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_Menu
+                         || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape;
+    if (!plain || control)
+        return false;
+    event->accept();
+    if (key != Qt::Key_Space) {
+        form.next();
+    } else if (paused) {
+        readAloud(-1);
+    } else {
+        paused = true;
+        speech->stop();
+    }
+    return true;
+}
+
+}  // namespace ways
+
+#include "moc_aloud.cpp"

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Beadora project
+#include "goingon.h"
+
+#include "luminous.h"
+#include "place.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace ways {
+
+void GoingOn::addTo(QMenu& menu)
+{
+    choice = menu.addAction({}, this, [this](bool on) { choose(on); });
+    choice->setCheckable(true);
+}
+
+void GoingOn::showChoice()
+{
+    choice->setText(QCoreApplication::translate("Beadora", "&Go on where I stopped"));
+    choice->setChecked(form.remembered().goOn);
+}
+
+void GoingOn::choose(bool on)
+{
+    form.remembered().goOn = on;
+    settings::rememberChoice(settings::GoOnKey, on);
+    keeping = on;
+    // Nothing of a place stays behind the choice: kept from now on, or gone.
+    if (on)
+        keepPlace();
+    else
+        settings::forgetPlace();
+}
+
+void GoingOn::loaded()
+{
+    const settings::Practice& practice = form.remembered();
+    if (!practice.goOn)
+        return;
+    if (practice.placeKept) {
+        const prayers::Devotion& devotion = form.devotion();
+        std::string problem;
+        const std::optional<Place> place =
+            readPlace(practice.step.toStdString(), practice.set.toStdString(), practice.day.toStdString(),
+                      devotion.withLight ? prayers::Luminous : static_cast<int16_t>(3), problem, *devotion.walk);
+        if (!place) {
+            qWarning("The settings file %s keeps a place that cannot be gone on from: %s; the devotion starts at the "
+                     "first prayer.",
+                     qPrintable(settings::path()), problem.c_str());
+        } else if (place->day == form.dayCalendar().DayOfClock()) {
+            // A place of another day is left for the day's set at the first
+            // prayer. Like Next the walk counts as a move: the hint is for the
+            // first prayer alone.
+            form.selectSet(place->set);
+            form.walkTo(place->step);
+        }
+    }
+    keeping = true;
+}
+
+void GoingOn::stepTaken(int16_t)
+{
+    keepPlace();
+}
+
+void GoingOn::setChanged()
+{
+    keepPlace();
+}
+
+void GoingOn::keepPlace()
+{
+    if (keeping)
+        settings::keepPlace(form.devotion().step(), form.devotion().whichmystery,
+                            QString::fromStdString(form.dayCalendar().DayOfClock()));
+}
+
+}  // namespace ways
+
+#include "moc_goingon.cpp"

@@ -4,7 +4,7 @@
 // its right, and an OK button that closes it.
 #pragma once
 
-#include "platform.h"
+#include "controls.h"
 #include "window.h"
 
 #include <QImage>

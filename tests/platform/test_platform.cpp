@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Beadora project
 // The controls of the platform layer behave as the program expects of them.
-#include "platform.h"
+#include "controls.h"
 
 #include <QAbstractItemView>
 #include <QMessageBox>

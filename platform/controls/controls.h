@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Beadora project
+// controls/: the controls the windows are made of, the window-system
+// operations the program calls, and the zoom. It includes accessibility/,
+// below it, and never system/, above it.
+//
 // The thin layer between the program's logic and Qt: the controls as the
 // program expects them to behave, and the few window-system operations it
 // calls. Every other file reads like the program's own logic.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Beadora project
-#include "platform.h"
+#include "controls.h"
 
 #include "spokentext.h"
 #include "zoom.h"
@@ -335,4 +335,4 @@ void showMessage(QWidget* parent, const QString& title, const QString& text)
 
 }  // namespace platform
 
-#include "moc_platform.cpp"
+#include "moc_controls.cpp"

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Beadora project
+// languages/: which language the program's texts are in. The bottom of
+// platform/'s folders: it includes none of the others.
+//
 // The languages the program speaks, and putting one of them in use: the
 // program's own texts, the devotion's and Qt's, from the translations built
 // into the program and from Qt's own. English is the language of the sources

@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Beadora project
+// system/: dealings with the operating system: outside files, file names as
+// bytes, the process and the programs it starts, the command line, the
+// display. The top of platform/'s folders: it may include the other three.
+//
 // The process itself: its standard descriptors, the files that come with the
 // program, and starting another program beside it. Paths are bytes as the file system
 // holds them (see filenames.h).

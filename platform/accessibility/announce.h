@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Beadora project
+// accessibility/: what a screen reader, a braille display and a voice get:
+// announcements, the windows as a screen reader knows them, spoken texts and
+// reading aloud. It includes neither folder above it, controls/ and system/.
+//
 // Speaking to a user who cannot see the screen, through the screen reader.
 #pragma once
 

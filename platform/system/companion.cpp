@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "companion.h"
 
-#include "platform.h"
+#include "controls.h"
 #include "process.h"
 
 #include <QDeadlineTimer>

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTimer>
@@ -14,26 +13,26 @@
 
 namespace ways {
 
-Aloud::Aloud(choices::Form& form) : Room(form), speech(new platform::Speech(this))
+Aloud::Aloud(choices::Form& form)
+    : Way(form, &settings::Practice::aloud, settings::AloudKey), speech(new platform::Speech(this))
 {
     hasVoiceFor = [this](const QLocale& language) { return speech->hasVoiceFor(language); };
     connect(speech, &platform::Speech::finished, this, &Aloud::prayerRead);
     form.widget().installEventFilter(this);
 }
 
-void Aloud::addTo(QMenu& menu)
+QString Aloud::text()
 {
-    choice = menu.addAction({}, this, [this](bool on) { choose(on); });
-    choice->setCheckable(true);
+    return why.isEmpty() ? QCoreApplication::translate("Beadora", "Pray &aloud")
+                         : QCoreApplication::translate("Beadora", "Pray aloud: %1").arg(why);
 }
 
 void Aloud::showChoice()
 {
-    const QString why = whyNot();
-    choice->setText(why.isEmpty() ? QCoreApplication::translate("Beadora", "Pray &aloud")
-                                  : QCoreApplication::translate("Beadora", "Pray aloud: %1").arg(why));
+    // What stands in its way greys it, and the entry says why.
+    why = whyNot();
+    Way::showChoice();
     choice->setEnabled(why.isEmpty());
-    choice->setChecked(form.remembered().aloud);
 }
 
 QString Aloud::whyNot()
@@ -53,7 +52,7 @@ QString Aloud::whyNot()
 
 void Aloud::loaded()
 {
-    if (form.remembered().aloud)
+    if (isOn())
         QTimer::singleShot(0, this, [this] { readAloud(-1); });
 }
 
@@ -62,10 +61,8 @@ void Aloud::stepTaken(int16_t decadeBefore)
     readAloud(decadeBefore);
 }
 
-void Aloud::choose(bool on)
+void Aloud::chosen(bool on)
 {
-    form.remembered().aloud = on;
-    settings::rememberChoice(settings::AloudKey, on);
     paused = false;
     if (on) {
         readAloud(-1);
@@ -78,7 +75,7 @@ void Aloud::choose(bool on)
 void Aloud::readAloud(int16_t decadeBefore)
 {
     readingAloud = false;
-    if (!form.remembered().aloud || screenReaderRunning()) {
+    if (!isOn() || screenReaderRunning()) {
         speech->stop();
         return;
     }

@@ -6,18 +6,16 @@
 // Space pauses and goes on.
 #pragma once
 
-#include "room.h"
 #include "speech.h"
+#include "way.h"
 
 #include <QLocale>
 
 #include <functional>
 
-class QAction;
-
 namespace ways {
 
-class Aloud : public choices::Room {
+class Aloud : public Way {
     Q_OBJECT
 public:
     explicit Aloud(choices::Form& form);
@@ -26,18 +24,18 @@ public:
     std::function<bool()> screenReaderRunning = platform::screenReaderRunning;
     std::function<bool(const QLocale&)> hasVoiceFor;
 
-    void addTo(QMenu& menu) override;
     void showChoice() override;
     // Once the window is up: the speech engine takes a second to start.
     void loaded() override;
     void stepTaken(int16_t decadeBefore) override;
 
 protected:
+    QString text() override;
+    void chosen(bool on) override;
     // Keys and clicks that no control takes, while praying aloud.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void choose(bool on);
     // Reads the prayer shown aloud, and the mystery too where the step
     // entered another decade (a decadeBefore of -1 reads the mystery shown);
     // not while paused, nor with a screen reader, which reads them itself.
@@ -47,7 +45,8 @@ private:
     // Why praying aloud cannot be chosen now; empty when it can.
     QString whyNot();
 
-    QAction* choice = nullptr;
+    // Why praying aloud cannot be chosen, as the menu found when it opened.
+    QString why;
     platform::Speech* speech;
     // Praying aloud took the last step's prayer: keys and clicks step.
     bool readingAloud = false;

@@ -6,26 +6,18 @@
 #include "place.h"
 
 #include <QCoreApplication>
-#include <QMenu>
 
 namespace ways {
 
-void GoingOn::addTo(QMenu& menu)
+GoingOn::GoingOn(choices::Form& form) : Way(form, &settings::Practice::goOn, settings::GoOnKey) {}
+
+QString GoingOn::text()
 {
-    choice = menu.addAction({}, this, [this](bool on) { choose(on); });
-    choice->setCheckable(true);
+    return QCoreApplication::translate("Beadora", "&Go on where I stopped");
 }
 
-void GoingOn::showChoice()
+void GoingOn::chosen(bool on)
 {
-    choice->setText(QCoreApplication::translate("Beadora", "&Go on where I stopped"));
-    choice->setChecked(form.remembered().goOn);
-}
-
-void GoingOn::choose(bool on)
-{
-    form.remembered().goOn = on;
-    settings::rememberChoice(settings::GoOnKey, on);
     keeping = on;
     // Nothing of a place stays behind the choice: kept from now on, or gone.
     if (on)

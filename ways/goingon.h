@@ -5,28 +5,26 @@
 // on the same day back at it.
 #pragma once
 
-#include "room.h"
-
-class QAction;
+#include "way.h"
 
 namespace ways {
 
-class GoingOn : public choices::Room {
+class GoingOn : public Way {
     Q_OBJECT
 public:
-    using Room::Room;
-    void addTo(QMenu& menu) override;
-    void showChoice() override;
+    explicit GoingOn(choices::Form& form);
     // At start-up, back to the place kept on the same day.
     void loaded() override;
     void stepTaken(int16_t decadeBefore) override;
     void setChanged() override;
 
+protected:
+    QString text() override;
+    void chosen(bool on) override;
+
 private:
-    void choose(bool on);
     // Keeps the place while going on is chosen.
     void keepPlace();
-    QAction* choice = nullptr;
     bool keeping = false;
 };
 

@@ -5,26 +5,18 @@
 #include "luminous.h"
 
 #include <QCoreApplication>
-#include <QMenu>
 
 namespace ways {
 
-void Light::addTo(QMenu& menu)
+Light::Light(choices::Form& form) : Way(form, &settings::Practice::light, settings::LightKey) {}
+
+QString Light::text()
 {
-    choice = menu.addAction({}, this, [this](bool on) { choose(on); });
-    choice->setCheckable(true);
+    return QCoreApplication::translate("Beadora", "The &Mysteries of Light");
 }
 
-void Light::showChoice()
+void Light::chosen(bool on)
 {
-    choice->setText(QCoreApplication::translate("Beadora", "The &Mysteries of Light"));
-    choice->setChecked(form.remembered().light);
-}
-
-void Light::choose(bool on)
-{
-    form.remembered().light = on;
-    settings::rememberChoice(settings::LightKey, on);
     prayers::Devotion& devotion = form.devotion();
     devotion.withLight = on;
     int16_t set = devotion.whichmystery;

@@ -1,27 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Beadora project
-// The ways of praying, each off until chosen in the menu of choices and then
-// remembered; off, the program is as it always was. This one: the Mysteries
-// of Light, the Luminous set second in the list and the weekly rule that
-// came with it.
+// The Mysteries of Light: the Luminous set second in the list, and the
+// weekly rule that came with it for the set of the day.
 #pragma once
 
-#include "room.h"
-
-class QAction;
+#include "way.h"
 
 namespace ways {
 
-class Light : public choices::Room {
+class Light : public Way {
     Q_OBJECT
 public:
-    using Room::Room;
-    void addTo(QMenu& menu) override;
-    void showChoice() override;
+    explicit Light(choices::Form& form);
 
-private:
-    void choose(bool on);
-    QAction* choice = nullptr;
+protected:
+    QString text() override;
+    void chosen(bool on) override;
 };
 
 }  // namespace ways

@@ -15,6 +15,7 @@
 #include "picturesurface.h"
 #include "process.h"
 #include "zoom.h"
+#include "walkchoice.h"
 #include "zoomchoice.h"
 
 #include <QCloseEvent>
@@ -147,11 +148,13 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     });
 
     // The groups of the menu of choices, in its order: the languages, the
-    // zoom, the ways of praying; each entry a room of its own.
+    // zoom, the ways of praying, what is prayed on the beads; each entry a
+    // room of its own.
     const std::vector<choices::Group> groups = {
         {new choices::LanguageChoice(*this)},
         {new choices::ZoomChoice(*this)},
         {new ways::Light(*this), new ways::GoingOn(*this), new ways::Aloud(*this)},
+        {new choices::WalkChoice(*this)},
     };
     for (const choices::Group& group : groups)
         rooms.insert(rooms.end(), group.begin(), group.end());
@@ -191,11 +194,15 @@ void Beadora::Form_Load()
     fillList();
     buildCrlf();
     fillPrayerText();
+    fillMercyText();
     fillMysteryText();
     fillLuminousText();
     DravOdurure();
+    // A walk with sets of its own begins with its first step's.
+    if (const std::optional<int16_t> set = walk->setAt(walk->first()))
+        whichmystery = *set;
     // Raises cmbMystery_Click, which finds decade 0 and leaves the label empty.
-    platform::setSelectedPosition(cmbMystery, prayers::positionOfSet(whichmystery, withLight));
+    platform::setSelectedPosition(cmbMystery, prayers::positionOfSet(whichmystery, listsLight()));
     Decade = 0;
     PrayerStep = walk->first();
     PlacePointer();
@@ -204,8 +211,23 @@ void Beadora::Form_Load()
 
 void Beadora::fillList()
 {
-    for (const std::string& set : prayers::listedSetNames(withLight))
+    // A walk without sets says so in the list, which it greys.
+    const bool sets = walk->sets != prayers::Sets::None;
+    cmbMystery->setEnabled(sets);
+    if (!sets)
+        platform::appendListEntry(cmbMystery, choices::noSetsText().toStdString());
+    for (const std::string& set : setNames())
         platform::appendListEntry(cmbMystery, set);
+}
+
+bool Beadora::listsLight() const
+{
+    return withLight || walk->sets == prayers::Sets::Own;
+}
+
+std::vector<std::string> Beadora::setNames() const
+{
+    return walk->sets == prayers::Sets::None ? std::vector<std::string>() : prayers::listedSetNames(listsLight());
 }
 
 void Beadora::LoadPrayer()
@@ -234,6 +256,9 @@ void Beadora::PlacePointer()
 {
     LoadPrayer();
     takeDecadeOfStep();
+    // The list follows a walk through sets of its own.
+    if (walk->sets == prayers::Sets::Own)
+        cmbMystery->setCurrentIndex(prayers::positionOfSet(whichmystery, true));
     if (const std::optional<int16_t> bead = walk->beadAt(PrayerStep))
         chooseRoute(*bead);
     LoadMystery();
@@ -298,6 +323,12 @@ QString Beadora::stepText(int16_t decadeBefore) const
 
 void Beadora::cmbMystery_Click()
 {
+    if (walk->sets == prayers::Sets::None)
+        return;
+    if (walk->sets == prayers::Sets::Own) {
+        goToSet(prayers::setAtPosition(platform::selectedPosition(cmbMystery), true));
+        return;
+    }
     chooseSet(platform::selectedPosition(cmbMystery));
     LoadMystery();
     // The screen reader names a set chosen in the open list itself, as the
@@ -374,10 +405,13 @@ void Beadora::showLanguage()
     showCaptions();
     buildCrlf();
     fillPrayerText();
+    fillMercyText();
     fillMysteryText();
     fillLuminousText();
     // The list keeps its selection, and no choice is made.
-    const auto sets = prayers::listedSetNames(withLight);
+    auto sets = setNames();
+    if (walk->sets == prayers::Sets::None)
+        sets.push_back(choices::noSetsText().toStdString());
     for (int position = 0; position < cmbMystery->count() && position < int(sets.size()); ++position)
         cmbMystery->setItemText(position, platform::toText(sets[size_t(position)]));
     // As the refresh shows them, without a step or the pointer moving.
@@ -429,7 +463,47 @@ void Beadora::listSets()
 
 void Beadora::selectSet(int16_t set)
 {
-    platform::setSelectedPosition(cmbMystery, prayers::positionOfSet(set, withLight));
+    platform::setSelectedPosition(cmbMystery, prayers::positionOfSet(set, listsLight()));
+}
+
+void Beadora::goToSet(int16_t set)
+{
+    // The list following the walk, or the set already being prayed.
+    if (set == whichmystery)
+        return;
+    const int16_t decadeBefore = Decade;
+    for (const prayers::Step& step : walk->steps)
+        if (step.set == set && step.decade == 1) {
+            PrayerStep = step.number;
+            break;
+        }
+    Moved = prayers::True;
+    LiftPointer();
+    PlacePointer();
+    announceStep(decadeBefore);
+    tellRooms(&choices::Room::stepTaken, decadeBefore);
+}
+
+void Beadora::useWalk(const prayers::Walk& chosen)
+{
+    // A fresh start of the walk: its first prayer, the set of the day or its
+    // own first set, the hint to come, and the first prayer read as at the
+    // window's opening.
+    walk = &chosen;
+    Moved = prayers::False;
+    hintAnnounced = false;
+    Decade = 0;
+    PrayerStep = walk->first();
+    InitVars();
+    if (const std::optional<int16_t> set = walk->setAt(PrayerStep))
+        whichmystery = *set;
+    cmbMystery->clear();
+    fillList();
+    cmbMystery->setCurrentIndex(prayers::positionOfSet(whichmystery, listsLight()));
+    LiftPointer();
+    PlacePointer();
+    announceStep(Decade);
+    tellRooms(&choices::Room::walkChanged);
 }
 
 #include "moc_beadora.cpp"

@@ -105,8 +105,15 @@ private:
     void showHint();
     // The texts of the devotion again, in the language now in use.
     void showLanguage();
-    // The list of sets as the choice of the Mysteries of Light has it.
+    // The list of sets as the walk and the choice of the Mysteries of Light
+    // have it.
     void fillList();
+    // The list holds the Luminous set: chosen, or a set of the walk's own.
+    bool listsLight() const;
+    // The names of the sets on offer, in the order of the list.
+    std::vector<std::string> setNames() const;
+    // On a walk with sets of its own, to the set's first decade.
+    void goToSet(int16_t set);
     // Each room hears of it, in the order of the menu.
     template <class Hook, class... Arguments>
     void tellRooms(Hook hook, Arguments... arguments);
@@ -120,6 +127,7 @@ private:
     void walkTo(int16_t step) override;
     void listSets() override;
     void selectSet(int16_t set) override;
+    void useWalk(const prayers::Walk& chosen) override;
     QString stepText(int16_t decadeBefore) const override;
     void showAtZoom(double zoom) override;
 

@@ -6,6 +6,7 @@
 #include "language.h"
 #include "process.h"
 #include "settings.h"
+#include "walkchoice.h"
 #include "zoomchoice.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
 
     Beadora window;
     window.practice = settings::rememberedPractice();
+    window.walk = &choices::rememberedWalk(window.practice.walk);
     window.Form_Load();
     window.room<choices::ZoomChoice>().choose(settings::rememberedZoom());
     platform::nameForDesktop(&window, QStringLiteral("io.github.beadora.Beadora"));

@@ -42,6 +42,8 @@ public:
     virtual void listSets() = 0;
     // Selects a set in the list, which runs the list's handler.
     virtual void selectSet(int16_t set) = 0;
+    // Puts another walk in use, as a fresh start at its first prayer.
+    virtual void useWalk(const prayers::Walk& walk) = 0;
     // The prayer shown, with the mystery where the step entered another decade.
     virtual QString stepText(int16_t decadeBefore) const = 0;
     // Lays the window, its drawing and About out at a zoom.
@@ -67,6 +69,8 @@ public:
     virtual void stepTaken(int16_t /*decadeBefore*/) {}
     // Another set was chosen in the list.
     virtual void setChanged() {}
+    // Another walk was put in use, at its first prayer.
+    virtual void walkChanged() {}
     // The window was framed, moved or put on another screen.
     virtual void windowPlaced() {}
     // The About window was opened for the first time.

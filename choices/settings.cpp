@@ -127,7 +127,7 @@ void rememberLanguage(const QString& code)
 Practice rememberedPractice()
 {
     QString problem;
-    const std::optional<QVariantMap> values = read({LightKey, GoOnKey, AloudKey, StepKey, SetKey, DayKey}, problem);
+    const std::optional<QVariantMap> values = read({LightKey, GoOnKey, AloudKey, StepKey, SetKey, DayKey, WalkKey, PlaceWalkKey}, problem);
     if (!values) {
         if (untold(problem))
             qWarning("The settings file %s %s; the ways of praying chosen in the menu are off.", qPrintable(path()),
@@ -135,11 +135,13 @@ Practice rememberedPractice()
         return {};
     }
     const auto on = [&](const QString& key) { return values->value(key).toString() == QLatin1String("true"); };
-    Practice practice{on(LightKey), on(GoOnKey), on(AloudKey), {}, {}, {}, false};
+    Practice practice{on(LightKey), on(GoOnKey), on(AloudKey), {}, {}, {}, false, {}, {}};
     practice.placeKept = values->contains(StepKey) || values->contains(SetKey) || values->contains(DayKey);
     practice.step = values->value(StepKey).toString();
     practice.set = values->value(SetKey).toString();
     practice.day = values->value(DayKey).toString();
+    practice.walk = values->value(WalkKey).toString();
+    practice.placeWalk = values->value(PlaceWalkKey).toString();
     return practice;
 }
 
@@ -150,16 +152,25 @@ void rememberChoice(const QString& key, bool on)
                  qPrintable(problem));
 }
 
-void keepPlace(int16_t step, int16_t set, const QString& day)
+void keepPlace(int16_t step, int16_t set, const QString& day, const QString& walk)
 {
-    if (const QString problem = write({{StepKey, step}, {SetKey, set}, {DayKey, day}}); !problem.isEmpty())
+    if (const QString problem = write({{StepKey, step}, {SetKey, set}, {DayKey, day}, {PlaceWalkKey, walk}});
+        !problem.isEmpty())
         qWarning("The place could not be kept: the settings file %s %s.", qPrintable(path()), qPrintable(problem));
 }
 
 void forgetPlace()
 {
-    if (const QString problem = write({{StepKey, {}}, {SetKey, {}}, {DayKey, {}}}); !problem.isEmpty())
+    if (const QString problem = write({{StepKey, {}}, {SetKey, {}}, {DayKey, {}}, {PlaceWalkKey, {}}});
+        !problem.isEmpty())
         qWarning("The place kept could not be forgotten: the settings file %s %s.", qPrintable(path()),
+                 qPrintable(problem));
+}
+
+void rememberWalk(const QString& name)
+{
+    if (const QString problem = write({{WalkKey, name}}); !problem.isEmpty())
+        qWarning("The choice of prayers could not be remembered: the settings file %s %s.", qPrintable(path()),
                  qPrintable(problem));
 }
 

@@ -32,6 +32,10 @@ inline const QString AloudKey = QStringLiteral("prayAloud");
 inline const QString StepKey = QStringLiteral("place/step");
 inline const QString SetKey = QStringLiteral("place/set");
 inline const QString DayKey = QStringLiteral("place/day");
+// The walk prayed on the beads, and the walk of the place kept; either
+// missing is the five decades.
+inline const QString WalkKey = QStringLiteral("walk");
+inline const QString PlaceWalkKey = QStringLiteral("place/walk");
 
 struct Practice {
     bool light = false;
@@ -40,11 +44,14 @@ struct Practice {
     QString step, set, day;
     // Any of the three is there, so that a place cut short is read as one.
     bool placeKept = false;
+    QString walk, placeWalk;
 };
 // All off and no place when the file cannot be used.
 Practice rememberedPractice();
 void rememberChoice(const QString& key, bool on);
-void keepPlace(int16_t step, int16_t set, const QString& day);
+void keepPlace(int16_t step, int16_t set, const QString& day, const QString& walk);
+// Remembers the walk for the next start.
+void rememberWalk(const QString& name);
 void forgetPlace();
 
 // The language a run starts in: the one the command line asks for, else the

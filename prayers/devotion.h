@@ -6,6 +6,7 @@
 #pragma once
 
 #include "catalogue.h"
+#include "mercy.h"
 #include "walk.h"
 
 #include <cstdint>
@@ -31,6 +32,10 @@ public:
 
     int16_t step() const { return PrayerStep; }
 
+    // The Divine Mercy chaplet's texts, filled beside the catalogue's.
+    MercyText mercy;
+    void fillMercyText() { mercy.fill(crlf, PrayerText[0]); }
+
 protected:
     int16_t PrayerStep = 0;
 
@@ -40,9 +45,11 @@ protected:
     void stepBack();
     // The prayer of the current step; nullptr when the step has none.
     const std::string* prayerOfStep() const;
-    // Sets Decade from the walk when the step has a decade of its own.
+    // Sets Decade from the walk when the step has a decade of its own, and
+    // whichmystery when it has a set of its own.
     void takeDecadeOfStep();
-    // MysteryText at (whichmystery, Decade); empty outside the table.
+    // MysteryText at (whichmystery, Decade), or the decade's text of a walk
+    // without sets; empty outside the table.
     const std::string& mysteryOfDecade() const;
     // A choice in the list of sets, by its 0-based position in the list.
     void chooseSet(int16_t position);

@@ -71,6 +71,11 @@ std::vector<std::string> listedSetNames(bool withLight)
     return names;
 }
 
+std::string setName(int16_t set)
+{
+    return listedSetNames(true)[static_cast<size_t>(positionOfSet(set, true))];
+}
+
 void Catalogue::fillLuminousText()
 {
     const std::string emptyLine = crlf + crlf;

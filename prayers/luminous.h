@@ -23,5 +23,7 @@ int16_t positionOfSet(int16_t set, bool withLight);
 
 // The names of the sets in the order of the list, in the language installed now.
 std::vector<std::string> listedSetNames(bool withLight);
+// The name of a set by its number, 1 to 4, in the language installed now.
+std::string setName(int16_t set);
 
 }  // namespace prayers

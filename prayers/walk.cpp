@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "walk.h"
 
+#include "beads.h"
+#include "luminous.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -29,6 +32,21 @@ std::optional<int16_t> Walk::decadeAt(int16_t number) const
     return std::nullopt;
 }
 
+std::optional<int16_t> Walk::setAt(int16_t number) const
+{
+    if (const Step* step = find(number); step && step->set != 0)
+        return step->set;
+    return std::nullopt;
+}
+
+const Walk* walkNamed(const std::string& name)
+{
+    for (const Walk* walk : Walks)
+        if (name == walk->name)
+            return walk;
+    return nullptr;
+}
+
 std::optional<int16_t> Walk::beadAt(int16_t number) const
 {
     if (const Step* step = find(number); step && step->bead != Kept)
@@ -43,7 +61,9 @@ std::string Walk::whereAt(int16_t number) const
         return {};
     // Whole sentences, so that a translation may order them as its language
     // does.
-    QString where = QCoreApplication::translate("Devotion", step->where);
+    QString where = QCoreApplication::translate(context, step->where);
+    if (step->set != 0 && step->decade > 0)
+        where = where.arg(QString::fromStdString(setName(step->set)));
     if (step->whereFirst != 0)
         where = where.arg(step->whereFirst);
     if (step->whereSecond != 0)
@@ -68,13 +88,6 @@ int16_t Walk::before(int16_t number) const
 
 namespace {
 
-constexpr int16_t SignOfTheCross = 0;
-constexpr int16_t OurFather = 1;
-constexpr int16_t HailMary = 2;
-constexpr int16_t GloryBe = 3;
-constexpr int16_t HailHolyQueen = 4;
-constexpr int16_t ClosingPrayer = 5;
-
 constexpr const char* AtTheCrucifix =
     QT_TRANSLATE_NOOP("Devotion", "Sign of the Cross and Apostles' Creed, at the crucifix");
 constexpr const char* OpeningOurFather = QT_TRANSLATE_NOOP("Devotion", "Opening prayers, Our Father");
@@ -88,18 +101,6 @@ constexpr const char* DecadeOurFather = QT_TRANSLATE_NOOP("Devotion", "Decade %1
 constexpr const char* DecadeHailMary = QT_TRANSLATE_NOOP("Devotion", "Decade %1, Hail Mary %2 of 10");
 constexpr const char* AtTheMedal = QT_TRANSLATE_NOOP("Devotion", "Hail, Holy Queen, at the centre medal");
 constexpr const char* Closing = QT_TRANSLATE_NOOP("Devotion", "Closing prayer, at the centre medal");
-
-// The pendant's beads from the crucifix up: the end of the cross-beam, the
-// large bead above it and the three small ones.
-constexpr std::array<int16_t, 5> Pendant = {66, 65, 64, 63, 62};
-
-// The beads of each decade: the chain point of the Glory Be that leads into
-// it, its large bead, and the first of its ten small beads, which run on from
-// there.
-struct DecadeBeads {
-    int16_t gloryBe, ourFather, firstHailMary;
-};
-constexpr std::array<DecadeBeads, 5> Decades = {{{75, 61, 10}, {68, 3, 20}, {69, 2, 30}, {70, 1, 40}, {71, 5, 50}}};
 
 // The Glory Be of the opening prayers already leads into the first decade,
 // and each decade's Glory Be into the next, so the fifth has none of its own.

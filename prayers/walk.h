@@ -30,16 +30,33 @@ struct Step {
     const char* where;
     int16_t whereFirst = 0;
     int16_t whereSecond = 0;
+    // The set of mysteries the step prays, 1 to 4 as the devotion numbers
+    // them, or 0: the one chosen in the list. A step of a decade of a set of
+    // its own names the set in its sentence as %1, its numbers following.
+    int16_t set = 0;
 };
+
+// What a walk does with the list of sets: prays the set chosen there, prays
+// sets of its own that the list follows, or has none.
+enum class Sets { Chosen, Own, None };
 
 // The steps in walking order, their numbers ascending. Next goes to the step
 // after, and from the last to the first; Previous goes to the step before,
 // and from the first to the last step with a bead of its own.
 class Walk {
 public:
-    constexpr explicit Walk(std::span<const Step> steps) : steps(steps) {}
+    // `name` is how the settings file names the walk; `context` the
+    // translation context of its sentences.
+    constexpr explicit Walk(std::span<const Step> steps, const char* name = "fiveDecades",
+                            Sets sets = Sets::Chosen, const char* context = "Devotion")
+        : steps(steps), name(name), sets(sets), context(context)
+    {
+    }
 
     std::span<const Step> steps;
+    const char* name;
+    Sets sets;
+    const char* context;
 
     // The step with this number, or nullptr for a value that is not a step.
     const Step* find(int16_t number) const;
@@ -49,6 +66,9 @@ public:
     // The decade a step belongs to, or nothing for the steps that keep the
     // decade they find (and values that are not steps).
     std::optional<int16_t> decadeAt(int16_t number) const;
+    // The set a step prays, or nothing for the steps that pray the one chosen
+    // in the list (and values that are not steps).
+    std::optional<int16_t> setAt(int16_t number) const;
     // The bead a step's pointer marks, or nothing for the steps that keep the
     // pointer where it is (and values that are not steps).
     std::optional<int16_t> beadAt(int16_t number) const;
@@ -70,5 +90,17 @@ public:
 // Hail Marys, five decades (Glory Be, Our Father, ten Hail Marys), the Hail,
 // Holy Queen at step 66 and the closing prayer at step 100.
 extern const Walk FiveDecades;
+
+// All twenty mysteries (walks.cpp): the opening prayers once, the Joyful,
+// Luminous, Sorrowful and Glorious sets in turn, five decades each closed by
+// the Glory Be, then the Hail, Holy Queen and the closing prayer.
+extern const Walk TwentyMysteries;
+// The Divine Mercy chaplet (walks.cpp), on the same beads, with no sets.
+extern const Walk DivineMercy;
+
+// The walks on offer, in the order of the menu.
+inline constexpr const Walk* Walks[] = {&FiveDecades, &TwentyMysteries, &DivineMercy};
+// The walk that the settings file names so; nullptr for any other name.
+const Walk* walkNamed(const std::string& name);
 
 }  // namespace prayers

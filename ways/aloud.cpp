@@ -61,6 +61,11 @@ void Aloud::stepTaken(int16_t decadeBefore)
     readAloud(decadeBefore);
 }
 
+void Aloud::walkChanged()
+{
+    readAloud(-1);
+}
+
 void Aloud::chosen(bool on)
 {
     paused = false;

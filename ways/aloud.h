@@ -28,6 +28,8 @@ public:
     // Once the window is up: the speech engine takes a second to start.
     void loaded() override;
     void stepTaken(int16_t decadeBefore) override;
+    // Another walk's first prayer.
+    void walkChanged() override;
 
 protected:
     QString text() override;

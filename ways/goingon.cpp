@@ -31,8 +31,11 @@ void GoingOn::loaded()
     const settings::Practice& practice = form.remembered();
     if (!practice.goOn)
         return;
-    if (practice.placeKept) {
-        const prayers::Devotion& devotion = form.devotion();
+    const prayers::Devotion& devotion = form.devotion();
+    // A place kept on another walk is left for this one's first prayer.
+    const QString placeWalk = practice.placeWalk.isEmpty() ? QString::fromLatin1(prayers::FiveDecades.name)
+                                                           : practice.placeWalk;
+    if (practice.placeKept && placeWalk == QLatin1String(devotion.walk->name)) {
         std::string problem;
         const std::optional<Place> place =
             readPlace(practice.step.toStdString(), practice.set.toStdString(), practice.day.toStdString(),
@@ -45,7 +48,9 @@ void GoingOn::loaded()
             // A place of another day is left for the day's set at the first
             // prayer. Like Next the walk counts as a move: the hint is for the
             // first prayer alone.
-            form.selectSet(place->set);
+            // A walk with sets of its own finds the set at the step.
+            if (devotion.walk->sets == prayers::Sets::Chosen)
+                form.selectSet(place->set);
             form.walkTo(place->step);
         }
     }
@@ -62,11 +67,17 @@ void GoingOn::setChanged()
     keepPlace();
 }
 
+void GoingOn::walkChanged()
+{
+    keepPlace();
+}
+
 void GoingOn::keepPlace()
 {
     if (keeping)
         settings::keepPlace(form.devotion().step(), form.devotion().whichmystery,
-                            QString::fromStdString(form.dayCalendar().DayOfClock()));
+                            QString::fromStdString(form.dayCalendar().DayOfClock()),
+                            QString::fromLatin1(form.devotion().walk->name));
 }
 
 }  // namespace ways

@@ -17,6 +17,7 @@ public:
     void loaded() override;
     void stepTaken(int16_t decadeBefore) override;
     void setChanged() override;
+    void walkChanged() override;
 
 protected:
     QString text() override;

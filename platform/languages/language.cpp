@@ -72,7 +72,7 @@ void useLanguage(const QString& code)
     inUse = code;
     if (code == English)
         return;
-    for (const char* texts : {"beadora", "catalogue", "luminous"}) {
+    for (const char* texts : {"beadora", "catalogue", "luminous", "mercy"}) {
         auto* translator = new QTranslator(QCoreApplication::instance());
         install(translator,
                 translator->load(QStringLiteral(":/i18n/%1_%2.qm").arg(QLatin1String(texts), code)));

@@ -487,4 +487,90 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <translation>%1, Kapitel %2</translation>
     </message>
 </context>
+<context>
+    <name>Walks</name>
+    <message>
+        <source>The fi&amp;ve decades</source>
+        <translation>Die fü&amp;nf Gesätze</translation>
+    </message>
+    <message>
+        <source>All &amp;twenty mysteries</source>
+        <translation>&amp;Alle zwanzig Geheimnisse</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy &amp;chaplet</source>
+        <translation>Die Gebets&amp;kette der Göttlichen Barmherzigkeit</translation>
+    </message>
+    <message>
+        <source>No sets of mysteries in this chaplet</source>
+        <translation>Keine Geheimnisse in dieser Gebetskette</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross and Apostles&apos; Creed, at the crucifix</source>
+        <translation>Kreuzzeichen und Apostolisches Glaubensbekenntnis, am Kreuz</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Our Father</source>
+        <translation>Eröffnungsgebete, Vaterunser</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Hail Mary %1 of 3</source>
+        <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
+        <translation>Eröffnungsgebete, Ave Maria %1 von 3</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Glory Be</source>
+        <translation>Eröffnungsgebete, Ehre sei dem Vater</translation>
+    </message>
+    <message>
+        <source>%1, decade %2, Our Father</source>
+        <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5.</extracomment>
+        <translation>%1, %2. Gesätz, Vaterunser</translation>
+    </message>
+    <message>
+        <source>%1, decade %2, Hail Mary %3 of 10</source>
+        <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5; %3 the Hail Mary&apos;s place in it, 1 to 10.</extracomment>
+        <translation>%1, %2. Gesätz, Ave Maria %3 von 10</translation>
+    </message>
+    <message>
+        <source>%1, decade %2, Glory Be</source>
+        <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5, that the Glory Be closes.</extracomment>
+        <translation>%1, %2. Gesätz, Ehre sei dem Vater</translation>
+    </message>
+    <message>
+        <source>Hail, Holy Queen, at the centre medal</source>
+        <translation>Salve Regina, an der Mittelmedaille</translation>
+    </message>
+    <message>
+        <source>Closing prayer, at the centre medal</source>
+        <translation>Schlussgebet, an der Mittelmedaille</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross, at the crucifix</source>
+        <translation>Kreuzzeichen, am Kreuz</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Hail Mary</source>
+        <translation>Eröffnungsgebete, Ave Maria</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Apostles&apos; Creed</source>
+        <translation>Eröffnungsgebete, Apostolisches Glaubensbekenntnis</translation>
+    </message>
+    <message>
+        <source>Decade %1, Eternal Father</source>
+        <extracomment>%1 is the decade, 1 to 5.</extracomment>
+        <translation>%1. Gesätz, Ewiger Vater</translation>
+    </message>
+    <message>
+        <source>Decade %1, For the sake of his sorrowful Passion %2 of 10</source>
+        <extracomment>%1 is the decade, 1 to 5; %2 the small bead&apos;s place in it, 1 to 10.</extracomment>
+        <translation>%1. Gesätz, Durch sein schmerzhaftes Leiden %2 von 10</translation>
+    </message>
+    <message>
+        <source>Holy God %1 of 3, at the centre medal</source>
+        <extracomment>%1 is the prayer&apos;s place among the three, 1 to 3.</extracomment>
+        <translation>Heiliger Gott %1 von 3, an der Mittelmedaille</translation>
+    </message>
+</context>
 </TS>

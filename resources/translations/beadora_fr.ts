@@ -487,4 +487,90 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
         <translation>%1, chapitre %2</translation>
     </message>
 </context>
+<context>
+    <name>Walks</name>
+    <message>
+        <source>The fi&amp;ve decades</source>
+        <translation>Les &amp;cinq dizaines</translation>
+    </message>
+    <message>
+        <source>All &amp;twenty mysteries</source>
+        <translation>Les vingt m&amp;ystères</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy &amp;chaplet</source>
+        <translation>Le c&amp;hapelet de la Miséricorde divine</translation>
+    </message>
+    <message>
+        <source>No sets of mysteries in this chaplet</source>
+        <translation>Aucun mystère dans ce chapelet</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross and Apostles&apos; Creed, at the crucifix</source>
+        <translation>Signe de la croix et Symbole des Apôtres, au crucifix</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Our Father</source>
+        <translation>Prières d’ouverture, Notre Père</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Hail Mary %1 of 3</source>
+        <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
+        <translation>Prières d’ouverture, Je vous salue Marie %1 sur 3</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Glory Be</source>
+        <translation>Prières d’ouverture, Gloire au Père</translation>
+    </message>
+    <message>
+        <source>%1, decade %2, Our Father</source>
+        <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5.</extracomment>
+        <translation>%1, dizaine %2, Notre Père</translation>
+    </message>
+    <message>
+        <source>%1, decade %2, Hail Mary %3 of 10</source>
+        <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5; %3 the Hail Mary&apos;s place in it, 1 to 10.</extracomment>
+        <translation>%1, dizaine %2, Je vous salue Marie %3 sur 10</translation>
+    </message>
+    <message>
+        <source>%1, decade %2, Glory Be</source>
+        <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5, that the Glory Be closes.</extracomment>
+        <translation>%1, dizaine %2, Gloire au Père</translation>
+    </message>
+    <message>
+        <source>Hail, Holy Queen, at the centre medal</source>
+        <translation>Salve Regina, à la médaille centrale</translation>
+    </message>
+    <message>
+        <source>Closing prayer, at the centre medal</source>
+        <translation>Prière finale, à la médaille centrale</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross, at the crucifix</source>
+        <translation>Signe de la croix, au crucifix</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Hail Mary</source>
+        <translation>Prières d’ouverture, Je vous salue Marie</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Apostles&apos; Creed</source>
+        <translation>Prières d’ouverture, Symbole des Apôtres</translation>
+    </message>
+    <message>
+        <source>Decade %1, Eternal Father</source>
+        <extracomment>%1 is the decade, 1 to 5.</extracomment>
+        <translation>Dizaine %1, Père éternel</translation>
+    </message>
+    <message>
+        <source>Decade %1, For the sake of his sorrowful Passion %2 of 10</source>
+        <extracomment>%1 is the decade, 1 to 5; %2 the small bead&apos;s place in it, 1 to 10.</extracomment>
+        <translation>Dizaine %1, Par sa douloureuse Passion %2 sur 10</translation>
+    </message>
+    <message>
+        <source>Holy God %1 of 3, at the centre medal</source>
+        <extracomment>%1 is the prayer&apos;s place among the three, 1 to 3.</extracomment>
+        <translation>Dieu saint %1 sur 3, à la médaille centrale</translation>
+    </message>
+</context>
 </TS>

@@ -487,4 +487,90 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>%1, capitolo %2</translation>
     </message>
 </context>
+<context>
+    <name>Walks</name>
+    <message>
+        <source>The fi&amp;ve decades</source>
+        <translation>Le &amp;cinque decine</translation>
+    </message>
+    <message>
+        <source>All &amp;twenty mysteries</source>
+        <translation>Tutti i &amp;venti misteri</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy &amp;chaplet</source>
+        <translation>La corona della Divi&amp;na Misericordia</translation>
+    </message>
+    <message>
+        <source>No sets of mysteries in this chaplet</source>
+        <translation>Nessun mistero in questa corona</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross and Apostles&apos; Creed, at the crucifix</source>
+        <translation>Segno della croce e Simbolo degli Apostoli, al crocifisso</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Our Father</source>
+        <translation>Preghiere iniziali, Padre nostro</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Hail Mary %1 of 3</source>
+        <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
+        <translation>Preghiere iniziali, Ave Maria %1 di 3</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Glory Be</source>
+        <translation>Preghiere iniziali, Gloria al Padre</translation>
+    </message>
+    <message>
+        <source>%1, decade %2, Our Father</source>
+        <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5.</extracomment>
+        <translation>%1, decina %2, Padre nostro</translation>
+    </message>
+    <message>
+        <source>%1, decade %2, Hail Mary %3 of 10</source>
+        <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5; %3 the Hail Mary&apos;s place in it, 1 to 10.</extracomment>
+        <translation>%1, decina %2, Ave Maria %3 di 10</translation>
+    </message>
+    <message>
+        <source>%1, decade %2, Glory Be</source>
+        <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5, that the Glory Be closes.</extracomment>
+        <translation>%1, decina %2, Gloria al Padre</translation>
+    </message>
+    <message>
+        <source>Hail, Holy Queen, at the centre medal</source>
+        <translation>Salve Regina, alla medaglia centrale</translation>
+    </message>
+    <message>
+        <source>Closing prayer, at the centre medal</source>
+        <translation>Preghiera finale, alla medaglia centrale</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross, at the crucifix</source>
+        <translation>Segno della croce, al crocifisso</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Hail Mary</source>
+        <translation>Preghiere iniziali, Ave Maria</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Apostles&apos; Creed</source>
+        <translation>Preghiere iniziali, Simbolo degli Apostoli</translation>
+    </message>
+    <message>
+        <source>Decade %1, Eternal Father</source>
+        <extracomment>%1 is the decade, 1 to 5.</extracomment>
+        <translation>Decina %1, Eterno Padre</translation>
+    </message>
+    <message>
+        <source>Decade %1, For the sake of his sorrowful Passion %2 of 10</source>
+        <extracomment>%1 is the decade, 1 to 5; %2 the small bead&apos;s place in it, 1 to 10.</extracomment>
+        <translation>Decina %1, Per la sua dolorosa Passione %2 di 10</translation>
+    </message>
+    <message>
+        <source>Holy God %1 of 3, at the centre medal</source>
+        <extracomment>%1 is the prayer&apos;s place among the three, 1 to 3.</extracomment>
+        <translation>Santo Dio %1 di 3, alla medaglia centrale</translation>
+    </message>
+</context>
 </TS>

@@ -486,4 +486,90 @@ Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
         <translation>%1, rozdział %2</translation>
     </message>
 </context>
+<context>
+    <name>Walks</name>
+    <message>
+        <source>The fi&amp;ve decades</source>
+        <translation>Pięć d&amp;ziesiątków</translation>
+    </message>
+    <message>
+        <source>All &amp;twenty mysteries</source>
+        <translation>Wszystkie dw&amp;adzieścia tajemnic</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy &amp;chaplet</source>
+        <translation>Koronka do &amp;Miłosierdzia Bożego</translation>
+    </message>
+    <message>
+        <source>No sets of mysteries in this chaplet</source>
+        <translation>Ta koronka nie ma tajemnic</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross and Apostles&apos; Creed, at the crucifix</source>
+        <translation>Znak krzyża i Skład Apostolski, przy krzyżyku</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Our Father</source>
+        <translation>Modlitwy wstępne, Ojcze nasz</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Hail Mary %1 of 3</source>
+        <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
+        <translation>Modlitwy wstępne, Zdrowaś Maryjo %1 z 3</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Glory Be</source>
+        <translation>Modlitwy wstępne, Chwała Ojcu</translation>
+    </message>
+    <message>
+        <source>%1, decade %2, Our Father</source>
+        <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5.</extracomment>
+        <translation>%1, dziesiątek %2, Ojcze nasz</translation>
+    </message>
+    <message>
+        <source>%1, decade %2, Hail Mary %3 of 10</source>
+        <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5; %3 the Hail Mary&apos;s place in it, 1 to 10.</extracomment>
+        <translation>%1, dziesiątek %2, Zdrowaś Maryjo %3 z 10</translation>
+    </message>
+    <message>
+        <source>%1, decade %2, Glory Be</source>
+        <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5, that the Glory Be closes.</extracomment>
+        <translation>%1, dziesiątek %2, Chwała Ojcu</translation>
+    </message>
+    <message>
+        <source>Hail, Holy Queen, at the centre medal</source>
+        <translation>Witaj Królowo, przy środkowym medaliku</translation>
+    </message>
+    <message>
+        <source>Closing prayer, at the centre medal</source>
+        <translation>Modlitwa końcowa, przy środkowym medaliku</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross, at the crucifix</source>
+        <translation>Znak krzyża, przy krzyżyku</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Hail Mary</source>
+        <translation>Modlitwy wstępne, Zdrowaś Maryjo</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Apostles&apos; Creed</source>
+        <translation>Modlitwy wstępne, Skład Apostolski</translation>
+    </message>
+    <message>
+        <source>Decade %1, Eternal Father</source>
+        <extracomment>%1 is the decade, 1 to 5.</extracomment>
+        <translation>Dziesiątek %1, Ojcze Przedwieczny</translation>
+    </message>
+    <message>
+        <source>Decade %1, For the sake of his sorrowful Passion %2 of 10</source>
+        <extracomment>%1 is the decade, 1 to 5; %2 the small bead&apos;s place in it, 1 to 10.</extracomment>
+        <translation>Dziesiątek %1, Dla Jego bolesnej Męki %2 z 10</translation>
+    </message>
+    <message>
+        <source>Holy God %1 of 3, at the centre medal</source>
+        <extracomment>%1 is the prayer&apos;s place among the three, 1 to 3.</extracomment>
+        <translation>Święty Boże %1 z 3, przy środkowym medaliku</translation>
+    </message>
+</context>
 </TS>

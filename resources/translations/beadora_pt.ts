@@ -486,4 +486,90 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
         <translation>%1, capítulo %2</translation>
     </message>
 </context>
+<context>
+    <name>Walks</name>
+    <message>
+        <source>The fi&amp;ve decades</source>
+        <translation>As cinco de&amp;zenas</translation>
+    </message>
+    <message>
+        <source>All &amp;twenty mysteries</source>
+        <translation>Os &amp;vinte mistérios</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy &amp;chaplet</source>
+        <translation>O terço da Divi&amp;na Misericórdia</translation>
+    </message>
+    <message>
+        <source>No sets of mysteries in this chaplet</source>
+        <translation>Não há mistérios neste terço</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross and Apostles&apos; Creed, at the crucifix</source>
+        <translation>Sinal da cruz e Credo dos Apóstolos, no crucifixo</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Our Father</source>
+        <translation>Orações iniciais, Pai-Nosso</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Hail Mary %1 of 3</source>
+        <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
+        <translation>Orações iniciais, Ave-Maria %1 de 3</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Glory Be</source>
+        <translation>Orações iniciais, Glória</translation>
+    </message>
+    <message>
+        <source>%1, decade %2, Our Father</source>
+        <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5.</extracomment>
+        <translation>%1, dezena %2, Pai-Nosso</translation>
+    </message>
+    <message>
+        <source>%1, decade %2, Hail Mary %3 of 10</source>
+        <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5; %3 the Hail Mary&apos;s place in it, 1 to 10.</extracomment>
+        <translation>%1, dezena %2, Ave-Maria %3 de 10</translation>
+    </message>
+    <message>
+        <source>%1, decade %2, Glory Be</source>
+        <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5, that the Glory Be closes.</extracomment>
+        <translation>%1, dezena %2, Glória</translation>
+    </message>
+    <message>
+        <source>Hail, Holy Queen, at the centre medal</source>
+        <translation>Salve-Rainha, na medalha central</translation>
+    </message>
+    <message>
+        <source>Closing prayer, at the centre medal</source>
+        <translation>Oração final, na medalha central</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross, at the crucifix</source>
+        <translation>Sinal da cruz, no crucifixo</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Hail Mary</source>
+        <translation>Orações iniciais, Ave-Maria</translation>
+    </message>
+    <message>
+        <source>Opening prayers, Apostles&apos; Creed</source>
+        <translation>Orações iniciais, Credo dos Apóstolos</translation>
+    </message>
+    <message>
+        <source>Decade %1, Eternal Father</source>
+        <extracomment>%1 is the decade, 1 to 5.</extracomment>
+        <translation>Dezena %1, Eterno Pai</translation>
+    </message>
+    <message>
+        <source>Decade %1, For the sake of his sorrowful Passion %2 of 10</source>
+        <extracomment>%1 is the decade, 1 to 5; %2 the small bead&apos;s place in it, 1 to 10.</extracomment>
+        <translation>Dezena %1, Pela sua dolorosa Paixão %2 de 10</translation>
+    </message>
+    <message>
+        <source>Holy God %1 of 3, at the centre medal</source>
+        <extracomment>%1 is the prayer&apos;s place among the three, 1 to 3.</extracomment>
+        <translation>Deus Santo %1 de 3, na medalha central</translation>
+    </message>
+</context>
 </TS>

@@ -404,8 +404,9 @@ void TestLanguages::theMenuChoosesAndRemembers()
     QTRY_VERIFY(choices->isVisible());
     QStringList names;
     QString checked;
+    // The languages' entries, each with its code; the walks' are a group too.
     for (const QAction* item : choices->actions()) {
-        if (!item->actionGroup())
+        if (!item->actionGroup() || item->data().toString().isEmpty())
             continue;
         names << item->text();
         if (item->isChecked())

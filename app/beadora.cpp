@@ -202,7 +202,7 @@ void Beadora::Form_Load()
     if (const std::optional<int16_t> set = walk->setAt(walk->first()))
         whichmystery = *set;
     // Raises cmbMystery_Click, which finds decade 0 and leaves the label empty.
-    platform::setSelectedPosition(cmbMystery, prayers::positionOfSet(whichmystery, listsLight()));
+    platform::setSelectedPosition(cmbMystery, listedPosition());
     Decade = 0;
     PrayerStep = walk->first();
     PlacePointer();
@@ -223,6 +223,11 @@ void Beadora::fillList()
 bool Beadora::listsLight() const
 {
     return withLight || walk->sets == prayers::Sets::Own;
+}
+
+int16_t Beadora::listedPosition() const
+{
+    return walk->sets == prayers::Sets::None ? int16_t(0) : prayers::positionOfSet(whichmystery, listsLight());
 }
 
 std::vector<std::string> Beadora::setNames() const
@@ -499,7 +504,7 @@ void Beadora::useWalk(const prayers::Walk& chosen)
         whichmystery = *set;
     cmbMystery->clear();
     fillList();
-    cmbMystery->setCurrentIndex(prayers::positionOfSet(whichmystery, listsLight()));
+    cmbMystery->setCurrentIndex(listedPosition());
     LiftPointer();
     PlacePointer();
     announceStep(Decade);

@@ -110,6 +110,9 @@ private:
     void fillList();
     // The list holds the Luminous set: chosen, or a set of the walk's own.
     bool listsLight() const;
+    // The position in the list of the set in use, or of the entry that says
+    // a walk has none.
+    int16_t listedPosition() const;
     // The names of the sets on offer, in the order of the list.
     std::vector<std::string> setNames() const;
     // On a walk with sets of its own, to the set's first decade.

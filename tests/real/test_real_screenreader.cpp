@@ -226,6 +226,8 @@ private slots:
     void brailleFollowsTheBeads();
     void beginningAndEnd_data();
     void beginningAndEnd();
+    void otherWalksAreHeard_data();
+    void otherWalksAreHeard();
     void cleanupTestCase();
 
 private:
@@ -808,6 +810,82 @@ void TestRealScreenReader::beginningAndEnd()
         QThread::msleep(2000);
         QCOMPARE(timesMentioned(reader->spokenSince(mark), once), 1);
     }
+}
+
+void TestRealScreenReader::otherWalksAreHeard_data()
+{
+    // A program of its own on the walk, a burst of Next to the step before,
+    // then one Next: the position and the prayer are heard and put on the
+    // braille display, in the program's language.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("walk");
+    QTest::addColumn<QString>("next");  // the access key of Next
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("prayer");
+
+    QTest::newRow("the Divine Mercy chaplet's small bead, in Spanish")
+        << QStringList{"--language", "es"} << "divineMercy" << "alt+s" << 5 << "Decena 1, Padre Eterno"
+        << "Decena 1, Por su dolorosa Pasión 1 de 10"
+        << "Por su dolorosa Pasión, ten misericordia de nosotros y del mundo entero.";
+    QTest::newRow("all twenty mysteries: the position with its set")
+        << QStringList{} << "twentyMysteries" << "alt+n" << 142 << "Sorrowful Mysteries, decade 2, Hail Mary 3 of 10"
+        << "Sorrowful Mysteries, decade 2, Hail Mary 4 of 10"
+        << "Hail Mary, full of grace, the Lord is with thee; blessed art thou among women, and blessed is the fruit "
+           "of thy womb, Jesus. Holy Mary, Mother of God, pray for us sinners, now and at the hour of our death. "
+           "Amen.";
+}
+
+void TestRealScreenReader::otherWalksAreHeard()
+{
+    const QString failure = startShared();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, walk);
+    QFETCH(QString, next);
+    QFETCH(int, presses);
+    QFETCH(QString, before);
+    QFETCH(QString, where);
+    QFETCH(QString, prayer);
+
+    QTemporaryDir home;
+    QVERIFY(QDir().mkpath(home.filePath("beadora")));
+    writeTextFile(home.filePath("beadora/beadora.conf"), "[General]\nwalk=" + walk.toLatin1() + "\n");
+    QProcessEnvironment env;
+    env.insert("XDG_CONFIG_HOME", home.path());
+    RealProgram other(*desktop, arguments, env);
+    QVERIFY(other.waitForWindow());
+    const auto place = [&] {
+        return other.node([](const QJsonObject& n) { return n.value("role").toString() == "filler"; })
+            .value("description")
+            .toString();
+    };
+    QVERIFY(other.waitForControls());
+    desktop->run("xdotool", QStringList{"key", "--delay", "0"} + QStringList(presses - 1, next));
+    QVERIFY(other.waitFor([&](RealProgram&) { return place() == before; }));
+    reader->waitForQuiet();
+
+    const qint64 mark = reader->mark();
+    other.key(next);
+    QVERIFY(other.waitFor([&](RealProgram&) { return place() == where; }));
+    const auto heard = [&] {
+        const QStringList spoken = reader->spokenSince(mark);
+        const qsizetype at = spoken.indexOf(QRegularExpression(QRegularExpression::escape(where) + "\\.?"));
+        return at >= 0 && at + 1 < spoken.size() && sameSpeech(spoken[at + 1], prayer);
+    };
+    const auto onDisplay = [&] {
+        for (const BrailleLine& line : brailleSince(*reader, mark))
+            if (line.line.startsWith(where + ": " + prayer.left(30)))
+                return true;
+        return false;
+    };
+    const bool found = reader->waitFor([&] { return heard() && onDisplay(); });
+    if (!found)
+        qWarning() << "heard:" << reader->spokenSince(mark);
+    QVERIFY(found);
+    other.key("Escape");
+    QCOMPARE(other.waitForExit(), 0);
 }
 
 void TestRealScreenReader::cleanupTestCase()

@@ -468,7 +468,10 @@ void Beadora::listSets()
 
 void Beadora::selectSet(int16_t set)
 {
-    platform::setSelectedPosition(cmbMystery, prayers::positionOfSet(set, listsLight()));
+    // A walk without sets has its one entry.
+    platform::setSelectedPosition(cmbMystery, walk->sets == prayers::Sets::None
+                                                  ? int16_t(0)
+                                                  : prayers::positionOfSet(set, listsLight()));
 }
 
 void Beadora::goToSet(int16_t set)

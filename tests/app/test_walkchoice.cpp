@@ -82,6 +82,8 @@ private slots:
     void aSetChosenGoesToItsFirstDecade();
     void divineMercyHasNoSets();
     void aNewLanguageKeepsTheWalk();
+    void theMysteriesOfLightOnEachWalk_data();
+    void theMysteriesOfLightOnEachWalk();
     void goesOnOnTheWalkOfThePlace_data();
     void goesOnOnTheWalkOfThePlace();
     void rememberedWalk_data();
@@ -207,6 +209,34 @@ void TestWalkChoice::aNewLanguageKeepsTheWalk()
     QCOMPARE(w->txtPray->text(), "Por su dolorosa Pasión, ten misericordia de nosotros y del mundo entero.");
     QCOMPARE(listed(*w), QStringList{"No hay misterios en esta corona"});
     QVERIFY(w->txtMystery->text().startsWith("Primera decena"));
+}
+
+void TestWalkChoice::theMysteriesOfLightOnEachWalk_data()
+{
+    QTest::addColumn<const prayers::Walk*>("walk");
+    QTest::addColumn<QStringList>("list");
+    QTest::newRow("twenty mysteries") << &prayers::TwentyMysteries << FourSets;
+    QTest::newRow("Divine Mercy") << &prayers::DivineMercy << QStringList{"No sets of mysteries in this chaplet"};
+}
+
+// Chosen or left on a walk with sets of its own or none, the list stays as
+// the walk has it, and the step where it is.
+void TestWalkChoice::theMysteriesOfLightOnEachWalk()
+{
+    QFETCH(const prayers::Walk*, walk);
+    QFETCH(QStringList, list);
+    auto w = loadOn(*walk);
+    while (w->PrayerStep != 30)
+        w->btnNext->click();
+    const QString shown = w->cmbMystery->currentText();
+    const QString mystery = w->txtMystery->text();
+    for (const QString& entry : {"The &Mysteries of Light", "The &Mysteries of Light"}) {
+        QVERIFY(choose(*w, entry));
+        QCOMPARE(listed(*w), list);
+        QCOMPARE(w->cmbMystery->currentText(), shown);
+        QCOMPARE(w->PrayerStep, 30);
+        QCOMPARE(w->txtMystery->text(), mystery);
+    }
 }
 
 void TestWalkChoice::goesOnOnTheWalkOfThePlace_data()

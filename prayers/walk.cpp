@@ -61,7 +61,11 @@ std::string Walk::whereAt(int16_t number) const
         return {};
     // Whole sentences, so that a translation may order them as its language
     // does.
+    // A sentence that a walk shares with the five decades keeps its one
+    // translation there.
     QString where = QCoreApplication::translate(context, step->where);
+    if (where == QLatin1String(step->where))
+        where = QCoreApplication::translate("Devotion", step->where);
     if (step->set != 0 && step->decade > 0)
         where = where.arg(QString::fromStdString(setName(step->set)));
     if (step->whereFirst != 0)
@@ -88,19 +92,12 @@ int16_t Walk::before(int16_t number) const
 
 namespace {
 
-constexpr const char* AtTheCrucifix =
-    QT_TRANSLATE_NOOP("Devotion", "Sign of the Cross and Apostles' Creed, at the crucifix");
-constexpr const char* OpeningOurFather = QT_TRANSLATE_NOOP("Devotion", "Opening prayers, Our Father");
-//: %1 is the Hail Mary's place among the three, 1 to 3.
-constexpr const char* OpeningHailMary = QT_TRANSLATE_NOOP("Devotion", "Opening prayers, Hail Mary %1 of 3");
 //: %1 is the decade that follows, 1 to 5.
 constexpr const char* BeforeDecade = QT_TRANSLATE_NOOP("Devotion", "Glory Be, before decade %1");
 //: %1 is the decade, 1 to 5.
 constexpr const char* DecadeOurFather = QT_TRANSLATE_NOOP("Devotion", "Decade %1, Our Father");
 //: %1 is the decade, 1 to 5; %2 the Hail Mary's place in it, 1 to 10.
 constexpr const char* DecadeHailMary = QT_TRANSLATE_NOOP("Devotion", "Decade %1, Hail Mary %2 of 10");
-constexpr const char* AtTheMedal = QT_TRANSLATE_NOOP("Devotion", "Hail, Holy Queen, at the centre medal");
-constexpr const char* Closing = QT_TRANSLATE_NOOP("Devotion", "Closing prayer, at the centre medal");
 
 // The Glory Be of the opening prayers already leads into the first decade,
 // and each decade's Glory Be into the next, so the fifth has none of its own.

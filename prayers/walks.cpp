@@ -26,11 +26,6 @@ struct Table {
     }
 };
 
-constexpr const char* AtTheCrucifix =
-    QT_TRANSLATE_NOOP("Walks", "Sign of the Cross and Apostles' Creed, at the crucifix");
-constexpr const char* OpeningOurFather = QT_TRANSLATE_NOOP("Walks", "Opening prayers, Our Father");
-//: %1 is the Hail Mary's place among the three, 1 to 3.
-constexpr const char* OpeningHailMary = QT_TRANSLATE_NOOP("Walks", "Opening prayers, Hail Mary %1 of 3");
 constexpr const char* OpeningGloryBe = QT_TRANSLATE_NOOP("Walks", "Opening prayers, Glory Be");
 //: %1 is the set of mysteries, %2 the decade, 1 to 5.
 constexpr const char* SetOurFather = QT_TRANSLATE_NOOP("Walks", "%1, decade %2, Our Father");
@@ -38,8 +33,6 @@ constexpr const char* SetOurFather = QT_TRANSLATE_NOOP("Walks", "%1, decade %2, 
 constexpr const char* SetHailMary = QT_TRANSLATE_NOOP("Walks", "%1, decade %2, Hail Mary %3 of 10");
 //: %1 is the set of mysteries, %2 the decade, 1 to 5, that the Glory Be closes.
 constexpr const char* SetGloryBe = QT_TRANSLATE_NOOP("Walks", "%1, decade %2, Glory Be");
-constexpr const char* AtTheMedal = QT_TRANSLATE_NOOP("Walks", "Hail, Holy Queen, at the centre medal");
-constexpr const char* Closing = QT_TRANSLATE_NOOP("Walks", "Closing prayer, at the centre medal");
 
 // The sets in the order of the life of Christ.
 constexpr std::array<int16_t, 4> SetsInTurn = {1, Luminous, 2, 3};

@@ -506,19 +506,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <translation>Keine Geheimnisse in dieser Gebetskette</translation>
     </message>
     <message>
-        <source>Sign of the Cross and Apostles&apos; Creed, at the crucifix</source>
-        <translation>Kreuzzeichen und Apostolisches Glaubensbekenntnis, am Kreuz</translation>
-    </message>
-    <message>
-        <source>Opening prayers, Our Father</source>
-        <translation>Eröffnungsgebete, Vaterunser</translation>
-    </message>
-    <message>
-        <source>Opening prayers, Hail Mary %1 of 3</source>
-        <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
-        <translation>Eröffnungsgebete, Ave Maria %1 von 3</translation>
-    </message>
-    <message>
         <source>Opening prayers, Glory Be</source>
         <translation>Eröffnungsgebete, Ehre sei dem Vater</translation>
     </message>
@@ -536,14 +523,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>%1, decade %2, Glory Be</source>
         <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5, that the Glory Be closes.</extracomment>
         <translation>%1, %2. Gesätz, Ehre sei dem Vater</translation>
-    </message>
-    <message>
-        <source>Hail, Holy Queen, at the centre medal</source>
-        <translation>Salve Regina, an der Mittelmedaille</translation>
-    </message>
-    <message>
-        <source>Closing prayer, at the centre medal</source>
-        <translation>Schlussgebet, an der Mittelmedaille</translation>
     </message>
     <message>
         <source>Sign of the Cross, at the crucifix</source>

@@ -506,19 +506,6 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>No hay misterios en esta corona</translation>
     </message>
     <message>
-        <source>Sign of the Cross and Apostles&apos; Creed, at the crucifix</source>
-        <translation>Señal de la cruz y Credo de los Apóstoles, en el crucifijo</translation>
-    </message>
-    <message>
-        <source>Opening prayers, Our Father</source>
-        <translation>Oraciones iniciales, Padrenuestro</translation>
-    </message>
-    <message>
-        <source>Opening prayers, Hail Mary %1 of 3</source>
-        <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
-        <translation>Oraciones iniciales, Avemaría %1 de 3</translation>
-    </message>
-    <message>
         <source>Opening prayers, Glory Be</source>
         <translation>Oraciones iniciales, Gloria</translation>
     </message>
@@ -536,14 +523,6 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <source>%1, decade %2, Glory Be</source>
         <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5, that the Glory Be closes.</extracomment>
         <translation>%1, decena %2, Gloria</translation>
-    </message>
-    <message>
-        <source>Hail, Holy Queen, at the centre medal</source>
-        <translation>Salve, en la medalla central</translation>
-    </message>
-    <message>
-        <source>Closing prayer, at the centre medal</source>
-        <translation>Oración final, en la medalla central</translation>
     </message>
     <message>
         <source>Sign of the Cross, at the crucifix</source>

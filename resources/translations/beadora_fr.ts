@@ -506,19 +506,6 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
         <translation>Aucun mystère dans ce chapelet</translation>
     </message>
     <message>
-        <source>Sign of the Cross and Apostles&apos; Creed, at the crucifix</source>
-        <translation>Signe de la croix et Symbole des Apôtres, au crucifix</translation>
-    </message>
-    <message>
-        <source>Opening prayers, Our Father</source>
-        <translation>Prières d’ouverture, Notre Père</translation>
-    </message>
-    <message>
-        <source>Opening prayers, Hail Mary %1 of 3</source>
-        <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
-        <translation>Prières d’ouverture, Je vous salue Marie %1 sur 3</translation>
-    </message>
-    <message>
         <source>Opening prayers, Glory Be</source>
         <translation>Prières d’ouverture, Gloire au Père</translation>
     </message>
@@ -536,14 +523,6 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
         <source>%1, decade %2, Glory Be</source>
         <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5, that the Glory Be closes.</extracomment>
         <translation>%1, dizaine %2, Gloire au Père</translation>
-    </message>
-    <message>
-        <source>Hail, Holy Queen, at the centre medal</source>
-        <translation>Salve Regina, à la médaille centrale</translation>
-    </message>
-    <message>
-        <source>Closing prayer, at the centre medal</source>
-        <translation>Prière finale, à la médaille centrale</translation>
     </message>
     <message>
         <source>Sign of the Cross, at the crucifix</source>

@@ -506,19 +506,6 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>Nessun mistero in questa corona</translation>
     </message>
     <message>
-        <source>Sign of the Cross and Apostles&apos; Creed, at the crucifix</source>
-        <translation>Segno della croce e Simbolo degli Apostoli, al crocifisso</translation>
-    </message>
-    <message>
-        <source>Opening prayers, Our Father</source>
-        <translation>Preghiere iniziali, Padre nostro</translation>
-    </message>
-    <message>
-        <source>Opening prayers, Hail Mary %1 of 3</source>
-        <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
-        <translation>Preghiere iniziali, Ave Maria %1 di 3</translation>
-    </message>
-    <message>
         <source>Opening prayers, Glory Be</source>
         <translation>Preghiere iniziali, Gloria al Padre</translation>
     </message>
@@ -536,14 +523,6 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>%1, decade %2, Glory Be</source>
         <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5, that the Glory Be closes.</extracomment>
         <translation>%1, decina %2, Gloria al Padre</translation>
-    </message>
-    <message>
-        <source>Hail, Holy Queen, at the centre medal</source>
-        <translation>Salve Regina, alla medaglia centrale</translation>
-    </message>
-    <message>
-        <source>Closing prayer, at the centre medal</source>
-        <translation>Preghiera finale, alla medaglia centrale</translation>
     </message>
     <message>
         <source>Sign of the Cross, at the crucifix</source>

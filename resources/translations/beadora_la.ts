@@ -505,19 +505,6 @@ NULLA EST CAUTIO, quatenus lex sinit.
         <translation>Nulla mysteria in hac corona</translation>
     </message>
     <message>
-        <source>Sign of the Cross and Apostles&apos; Creed, at the crucifix</source>
-        <translation>Signum crucis et Symbolum Apostolorum, ad crucifixum</translation>
-    </message>
-    <message>
-        <source>Opening prayers, Our Father</source>
-        <translation>Preces initiales, Pater noster</translation>
-    </message>
-    <message>
-        <source>Opening prayers, Hail Mary %1 of 3</source>
-        <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
-        <translation>Preces initiales, Ave Maria %1 ex 3</translation>
-    </message>
-    <message>
         <source>Opening prayers, Glory Be</source>
         <translation>Preces initiales, Gloria Patri</translation>
     </message>
@@ -535,14 +522,6 @@ NULLA EST CAUTIO, quatenus lex sinit.
         <source>%1, decade %2, Glory Be</source>
         <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5, that the Glory Be closes.</extracomment>
         <translation>%1, decas %2, Gloria Patri</translation>
-    </message>
-    <message>
-        <source>Hail, Holy Queen, at the centre medal</source>
-        <translation>Salve Regina, ad numisma medium</translation>
-    </message>
-    <message>
-        <source>Closing prayer, at the centre medal</source>
-        <translation>Oratio finalis, ad numisma medium</translation>
     </message>
     <message>
         <source>Sign of the Cross, at the crucifix</source>

@@ -505,19 +505,6 @@ Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
         <translation>Ta koronka nie ma tajemnic</translation>
     </message>
     <message>
-        <source>Sign of the Cross and Apostles&apos; Creed, at the crucifix</source>
-        <translation>Znak krzyża i Skład Apostolski, przy krzyżyku</translation>
-    </message>
-    <message>
-        <source>Opening prayers, Our Father</source>
-        <translation>Modlitwy wstępne, Ojcze nasz</translation>
-    </message>
-    <message>
-        <source>Opening prayers, Hail Mary %1 of 3</source>
-        <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
-        <translation>Modlitwy wstępne, Zdrowaś Maryjo %1 z 3</translation>
-    </message>
-    <message>
         <source>Opening prayers, Glory Be</source>
         <translation>Modlitwy wstępne, Chwała Ojcu</translation>
     </message>
@@ -535,14 +522,6 @@ Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
         <source>%1, decade %2, Glory Be</source>
         <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5, that the Glory Be closes.</extracomment>
         <translation>%1, dziesiątek %2, Chwała Ojcu</translation>
-    </message>
-    <message>
-        <source>Hail, Holy Queen, at the centre medal</source>
-        <translation>Witaj Królowo, przy środkowym medaliku</translation>
-    </message>
-    <message>
-        <source>Closing prayer, at the centre medal</source>
-        <translation>Modlitwa końcowa, przy środkowym medaliku</translation>
     </message>
     <message>
         <source>Sign of the Cross, at the crucifix</source>

@@ -505,19 +505,6 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
         <translation>Não há mistérios neste terço</translation>
     </message>
     <message>
-        <source>Sign of the Cross and Apostles&apos; Creed, at the crucifix</source>
-        <translation>Sinal da cruz e Credo dos Apóstolos, no crucifixo</translation>
-    </message>
-    <message>
-        <source>Opening prayers, Our Father</source>
-        <translation>Orações iniciais, Pai-Nosso</translation>
-    </message>
-    <message>
-        <source>Opening prayers, Hail Mary %1 of 3</source>
-        <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
-        <translation>Orações iniciais, Ave-Maria %1 de 3</translation>
-    </message>
-    <message>
         <source>Opening prayers, Glory Be</source>
         <translation>Orações iniciais, Glória</translation>
     </message>
@@ -535,14 +522,6 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
         <source>%1, decade %2, Glory Be</source>
         <extracomment>%1 is the set of mysteries, %2 the decade, 1 to 5, that the Glory Be closes.</extracomment>
         <translation>%1, dezena %2, Glória</translation>
-    </message>
-    <message>
-        <source>Hail, Holy Queen, at the centre medal</source>
-        <translation>Salve-Rainha, na medalha central</translation>
-    </message>
-    <message>
-        <source>Closing prayer, at the centre medal</source>
-        <translation>Oração final, na medalha central</translation>
     </message>
     <message>
         <source>Sign of the Cross, at the crucifix</source>

@@ -14,8 +14,8 @@
 #include "menu.h"
 #include "picturesurface.h"
 #include "process.h"
-#include "zoom.h"
 #include "walkchoice.h"
+#include "zoom.h"
 #include "zoomchoice.h"
 
 #include <QCloseEvent>

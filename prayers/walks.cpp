@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 // The walks beside the five decades, on the same beads: all twenty mysteries
 // in one sitting, and the Divine Mercy chaplet.
+#include "walk.h"
+
 #include "beads.h"
 #include "luminous.h"
 #include "mercy.h"
-#include "walk.h"
 
 #include <QCoreApplication>
 
@@ -68,7 +69,8 @@ constexpr const char* OpeningCreed = QT_TRANSLATE_NOOP("Walks", "Opening prayers
 //: %1 is the decade, 1 to 5.
 constexpr const char* DecadeEternalFather = QT_TRANSLATE_NOOP("Walks", "Decade %1, Eternal Father");
 //: %1 is the decade, 1 to 5; %2 the small bead's place in it, 1 to 10.
-constexpr const char* DecadePassion = QT_TRANSLATE_NOOP("Walks", "Decade %1, For the sake of his sorrowful Passion %2 of 10");
+constexpr const char* DecadePassion =
+    QT_TRANSLATE_NOOP("Walks", "Decade %1, For the sake of his sorrowful Passion %2 of 10");
 //: %1 is the prayer's place among the three, 1 to 3.
 constexpr const char* HolyGodAtTheMedal = QT_TRANSLATE_NOOP("Walks", "Holy God %1 of 3, at the centre medal");
 

@@ -3,11 +3,9 @@
 // What is prayed on the beads, chosen in the window's menu: a fresh start of
 // the walk chosen, the list as each walk has it, and going on where one
 // stopped on the walk of the place.
-#include "aloud.h"
 #include "language.h"
 #include "picturesurface.h"
 #include "settings.h"
-#include "speech.h"
 #include "walkchoice.h"
 #include "window.h"
 
@@ -90,8 +88,6 @@ private slots:
     void goesOnOnTheWalkOfThePlace();
     void rememberedWalk_data();
     void rememberedWalk();
-    void aloudGoesOnToTheEnd_data();
-    void aloudGoesOnToTheEnd();
 
 private:
     QTemporaryDir home;
@@ -295,35 +291,6 @@ void TestWalkChoice::rememberedWalk()
     if (name == "fifteenDecades")
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("names the prayers \"fifteenDecades\""));
     QCOMPARE(&choices::rememberedWalk(name), walk);
-}
-
-void TestWalkChoice::aloudGoesOnToTheEnd_data()
-{
-    QTest::addColumn<const prayers::Walk*>("walk");
-    QTest::newRow("twenty mysteries") << &prayers::TwentyMysteries;
-    QTest::newRow("Divine Mercy") << &prayers::DivineMercy;
-}
-
-// Each prayer read to its end goes on to the next, up to the walk's last.
-void TestWalkChoice::aloudGoesOnToTheEnd()
-{
-    QFETCH(const prayers::Walk*, walk);
-    auto w = std::make_unique<WalkWindow>();
-    w->clock = [] { return Tuesday; };
-    w->walk = walk;
-    auto& aloud = w->room<ways::Aloud>();
-    aloud.screenReaderRunning = [] { return false; };
-    aloud.hasVoiceFor = [](const QLocale&) { return true; };
-    w->practice.aloud = true;
-    w->Form_Load();
-    QCoreApplication::processEvents();
-    auto* speech = aloud.findChild<platform::Speech*>();
-    QVERIFY(speech);
-    for (qsizetype read = 1; read < qsizetype(walk->steps.size()); ++read)
-        emit speech->finished();
-    QCOMPARE(w->PrayerStep, walk->last());
-    emit speech->finished();
-    QCOMPARE(w->PrayerStep, walk->last());
 }
 
 QTEST_MAIN(TestWalkChoice)

@@ -130,7 +130,8 @@ void TestWalks::twentyMysteries_data()
     const struct {
         int16_t set;
         QString name;
-    } sets[] = {{1, "Joyful Mysteries"}, {4, "Luminous Mysteries"}, {2, "Sorrowful Mysteries"}, {3, "Glorious Mysteries"}};
+    } sets[] = {
+        {1, "Joyful Mysteries"}, {4, "Luminous Mysteries"}, {2, "Sorrowful Mysteries"}, {3, "Glorious Mysteries"}};
     int16_t step = 7;
     for (const auto& set : sets)
         for (int16_t d = 1; d <= 5; ++d) {
@@ -158,7 +159,8 @@ void TestWalks::divineMercy_data()
     };
     int16_t step = 5;
     for (int16_t d = 1; d <= 5; ++d) {
-        rows.append({step++, LargeBeads[d - 1], EternalFather, d, 0, QStringLiteral("Decade %1, Eternal Father").arg(d)});
+        rows.append(
+            {step++, LargeBeads[d - 1], EternalFather, d, 0, QStringLiteral("Decade %1, Eternal Father").arg(d)});
         for (int16_t n = 1; n <= 10; ++n)
             rows.append({step++, int16_t(FirstSmallBeads[d - 1] + n - 1), Passion, d, 0,
                          QStringLiteral("Decade %1, For the sake of his sorrowful Passion %2 of 10").arg(d).arg(n)});

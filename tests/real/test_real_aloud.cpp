@@ -159,6 +159,7 @@ class TestRealAloud : public QObject {
 private slots:
     void initTestCase();
     void goesOnByItselfThroughTheFirstDecade();
+    void goesOnByItselfOnTheDivineMercyChaplet();
     void spacePausesAndGoesOn();
     void noVoiceReadsNothing();
     // Last: Orca's hold on the accessibility bus outlasts it for a while.
@@ -197,6 +198,32 @@ void TestRealAloud::goesOnByItselfThroughTheFirstDecade()
                                     "beginning, is now, and ever shall be, world without end. Amen.\n\nOh My Jesus, "));
     QVERIFY(queued.at(5).contains("\n\n1. The Resurrection\n\nJesus, you rose from the dead in triumph"));
     QVERIFY(!queued.at(5).contains("(Mk 16:1-7"));
+}
+
+// The chaplet's own prayers, each read and followed by the next, into its
+// first decade.
+void TestRealAloud::goesOnByItselfOnTheDivineMercyChaplet()
+{
+    SpeechServer speech(*desktop);
+    QVERIFY(speech.isReady());
+    RealProgram program(*desktop, speech.program("[General]\nprayAloud=true\nwalk=divineMercy\n"));
+    QVERIFY(program.waitForWindow());
+    // No key from here on.
+    QVERIFY(program.waitFor(
+        [](RealProgram& p) { return place(p) == "Decade 1, For the sake of his sorrowful Passion 2 of 10"; }, 120000));
+    QVERIFY(speech.waitFor([](const QStringList& q) { return q.size() >= 7; }));
+    program.key("Escape");
+    QCOMPARE(program.waitForExit(), 0);
+
+    const QStringList queued = speech.queued();
+    const QStringList starts{"In the name of the Father", "Our Father, who art in heaven", "Hail Mary, full of grace",
+                             "I believe in God", "Eternal Father, I offer you", "For the sake of his sorrowful Passion",
+                             "For the sake of his sorrowful Passion"};
+    for (qsizetype i = 0; i < starts.size(); ++i)
+        QVERIFY2(queued.at(i).startsWith(starts.at(i)),
+                 qPrintable(QString("step %1 read as: %2").arg(i + 1).arg(queued.at(i))));
+    // Into the first decade, its sentence after the prayer.
+    QVERIFY2(queued.at(4).contains("\n\nFirst decade\n\nJesus, I trust in you"), qPrintable(queued.at(4)));
 }
 
 void TestRealAloud::spacePausesAndGoesOn()

@@ -140,11 +140,17 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     connect(btnExit, &QPushButton::clicked, this, &Beadora::btnExit_Click);
     connect(Timer1, &QTimer::timeout, this, &Beadora::Timer1_Timer);
 
-    // No step has announced the first prayer: it is read as the window opens.
+    // No step has announced where the window opens, at the first prayer or
+    // where the user stopped: it is read as the window opens.
     platform::whenOpenedToScreenReader(this, [this] {
-        if (Moved == prayers::False)
-            announceStep(Decade);
+        if (!stepped)
+            sayPlace({});
     });
+    // Where am I: a function key, the same in every keyboard layout, that
+    // neither Orca's desktop nor its laptop keys take without Orca's own key.
+    auto* whereAmI = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    whereAmI->setContext(Qt::WindowShortcut);
+    connect(whereAmI, &QShortcut::activated, this, [this] { sayPlace({}); });
 
     // The groups of the menu of choices, in its order: the languages, the
     // zoom, the ways of praying; each entry a room of its own.
@@ -262,6 +268,7 @@ void Beadora::DravOdurure()
 
 void Beadora::btnNext_Click()
 {
+    stepped = true;
     const int16_t decadeBefore = Decade;
     const bool beginsAgain = PrayerStep == walk->last();
     stepForward();
@@ -274,6 +281,7 @@ void Beadora::btnNext_Click()
 
 void Beadora::btnPrevious_Click()
 {
+    stepped = true;
     const int16_t decadeBefore = Decade;
     stepBack();
     LiftPointer();
@@ -286,6 +294,18 @@ void Beadora::announceStep(int16_t decadeBefore, const QString& before)
 {
     const QString where = Pic->accessibleDescription();
     platform::announce(this, before.isEmpty() ? where : before + QLatin1Char(' ') + where, stepText(decadeBefore));
+}
+
+void Beadora::sayPlace(const QString& before)
+{
+    // Inside a decade its mystery too; outside one the mystery box is empty
+    // or holds the idle hint.
+    announceStep(Decade == 0 ? Decade : int16_t(-1), before);
+}
+
+void Beadora::say(const QString& heading, const QString& text)
+{
+    platform::announce(this, heading, text);
 }
 
 QString Beadora::stepText(int16_t decadeBefore) const
@@ -302,8 +322,9 @@ void Beadora::cmbMystery_Click()
     LoadMystery();
     // The screen reader names a set chosen in the open list itself, as the
     // focus comes back to the list.
-    platform::announce(this, cmbMystery->choiceFromOpenList() ? QString() : cmbMystery->currentText(),
-                       txtMystery->text());
+    if (!roomSelects)
+        platform::announce(this, cmbMystery->choiceFromOpenList() ? QString() : cmbMystery->currentText(),
+                           txtMystery->text());
     tellRooms(&choices::Room::setChanged);
 }
 
@@ -429,7 +450,9 @@ void Beadora::listSets()
 
 void Beadora::selectSet(int16_t set)
 {
+    roomSelects = true;
     platform::setSelectedPosition(cmbMystery, prayers::positionOfSet(set, withLight));
+    roomSelects = false;
 }
 
 #include "moc_beadora.cpp"

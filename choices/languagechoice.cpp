@@ -19,11 +19,13 @@ void LanguageChoice::addTo(QMenu& menu)
         item->setCheckable(true);
         languages->addAction(item);
     }
-    connect(languages, &QActionGroup::triggered, this, [](QAction* item) {
+    connect(languages, &QActionGroup::triggered, this, [this](QAction* item) {
         const QString code = item->data().toString();
         // The window shows itself anew as the language changes.
         platform::useLanguage(code);
         settings::rememberLanguage(code);
+        // A listener hears the language, and where the user is, in it.
+        form.sayPlace(item->text().remove(QLatin1Char('&')));
     });
 }
 

@@ -222,6 +222,8 @@ private slots:
     void helpIsReadWithSayAll();
     void helpIsReadByTheCaret();
     void positionIsSpokenInTheProgramsLanguage();
+    void goingOnAndChoicesAreHeard_data();
+    void goingOnAndChoicesAreHeard();
     void brailleFollowsTheBeads_data();
     void brailleFollowsTheBeads();
     void beginningAndEnd_data();
@@ -652,6 +654,115 @@ QList<BrailleLine> brailleSince(const ScreenReader& reader, qint64 mark)
 }
 
 }  // namespace
+
+void TestRealScreenReader::goingOnAndChoicesAreHeard_data()
+{
+    // The language, the keys that choose the Mysteries of Light and another
+    // language in the menu of choices, what those say, and the other
+    // language's name as the menu shows it.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fourSets");
+    QTest::addColumn<QString>("glorious");
+    QTest::addColumn<QString>("otherKey");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("otherNext");
+    // Spanish first: Orca does not speak a window and a focus of the same
+    // names as those it left, which the shared program's are in English.
+    QTest::newRow("Spanish") << "es" << "Cuatro series de misterios" << "Misterios gloriosos" << "e" << "English"
+                             << "Next Prayer push button";
+    QTest::newRow("English") << "en" << "Four sets of mysteries" << "Glorious Mysteries" << "s" << "Español"
+                             << "Oración siguiente push button";
+}
+
+void TestRealScreenReader::goingOnAndChoicesAreHeard()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, fourSets);
+    QFETCH(QString, glorious);
+    QFETCH(QString, otherKey);
+    QFETCH(QString, other);
+    QFETCH(QString, otherNext);
+    const QString failure = startShared();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // What the shared program says as it opens is said before.
+    reader->waitForQuiet();
+
+    // Stopped at the Our Father of the first decade, earlier on Easter Sunday.
+    QTemporaryDir home;
+    QDir().mkpath(home.filePath("beadora"));
+    writeTextFile(home.filePath("beadora/beadora.conf"),
+                  "[General]\ngoOnWhereStopped=true\n[place]\nday=04-20-2025\nset=3\nstep=7\n");
+    QProcessEnvironment env = fakedClock("UTC", "@2025-04-20 18:00:00");
+    env.insert("XDG_CONFIG_HOME", home.path());
+    qint64 mark = reader->mark();
+    RealProgram going(*desktop, QStringList{"--language", language}, env);
+    QVERIFY(going.waitForWindow());
+    const auto where = [&] {
+        return going.node([](const QJsonObject& n) { return n.value("role").toString() == "filler"; })
+            .value("description")
+            .toString();
+    };
+    const auto place = [&] { return going.prayer() + "\n\n" + going.mystery(); };
+    // `heard` in this order since the mark, and `once` mentioned once.
+    const auto heard = [&](const std::function<QStringList()>& expected, const QString& once) {
+        QStringList wanted;
+        const bool found = reader->waitFor([&] {
+            wanted = expected();
+            return heardInOrder(reader->spokenSince(mark), wanted);
+        });
+        if (!found)
+            qWarning() << "heard:" << reader->spokenSince(mark) << "\nexpected:" << wanted;
+        if (!found || once.isEmpty())
+            return found;
+        // A repetition would follow at once: a fixed wait is what this takes.
+        reader->waitForQuiet();
+        const qsizetype times = timesMentioned(reader->spokenSince(mark), once);
+        if (times != 1)
+            qWarning() << "heard:" << reader->spokenSince(mark) << "\n" << once << times << "times";
+        return times == 1;
+    };
+
+    // Going on is read as a fresh start is: the window, the focus, where
+    // the user stopped and the prayer with the decade's mystery.
+    QVERIFY(heard([&] { return QStringList{going.nameAt("push button", 12, 360) + " push button", where(), place()}; },
+                  where()));
+    QVERIFY(where().contains("1"));
+
+    // Where am I: the same again, and on the braille display.
+    mark = reader->mark();
+    going.key("F6");
+    QVERIFY(heard([&] { return QStringList{where(), place()}; }, where()));
+    QVERIFY(reader->waitFor([&] {
+        const QList<BrailleLine> lines = brailleSince(*reader, mark);
+        return std::any_of(lines.begin(), lines.end(), [&](const BrailleLine& l) {
+            return l.line.startsWith(where() + ": " + going.prayer().simplified().left(40));
+        });
+    }));
+
+    // A zoom step says the zoom.
+    mark = reader->mark();
+    going.key("ctrl+plus");
+    QVERIFY(heard([] { return QStringList{"125 %"}; }, "125 %"));
+    mark = reader->mark();
+    going.key("ctrl+0");
+    QVERIFY(heard([] { return QStringList{"100 %"}; }, "100 %"));
+
+    // The Mysteries of Light: four sets, and the set chosen, once.
+    mark = reader->mark();
+    going.key("shift+F10");
+    going.key("m");
+    QVERIFY(heard([&] { return QStringList{fourSets, glorious}; }, glorious));
+
+    // Another language: its name, where the user is and the prayer, in it.
+    mark = reader->mark();
+    going.key("shift+F10");
+    going.key(otherKey);
+    QVERIFY(going.waitFor([&](RealProgram& p) { return !p.node("push button", otherNext.section(' ', 0, -3)).isEmpty(); }));
+    QVERIFY(heard([&] { return QStringList{other + ". " + where(), place()}; }, where()));
+
+    going.key("Escape");
+    QCOMPARE(going.waitForExit(), 0);
+}
 
 void TestRealScreenReader::brailleFollowsTheBeads_data()
 {

@@ -143,6 +143,13 @@
     </message>
 </context>
 <context>
+    <name>Choices menu</name>
+    <message>
+        <source>Menu of choices</source>
+        <translation>Menu des réglages</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>[options]</source>

@@ -666,12 +666,37 @@ void TestRealScreenReader::goingOnAndChoicesAreHeard_data()
     QTest::addColumn<QString>("otherKey");
     QTest::addColumn<QString>("other");
     QTest::addColumn<QString>("otherNext");
+    // Keys in the menu of choices, each with what it makes Orca say, in
+    // order, separated by "|".
+    QTest::addColumn<QStringList>("menuKeys");
+    QTest::addColumn<QStringList>("menuHeard");
+    // Opened from the keyboard, on its first entry; up past the greyed one
+    // and into the Zoom submenu, whose every entry is heard.
+    const QStringList keys{"shift+F10", "Up", "Up", "Up", "Up", "Right", "Down", "Down", "Down"};
     // Spanish first: Orca does not speak a window and a focus of the same
     // names as those it left, which the shared program's are in English.
     QTest::newRow("Spanish") << "es" << "Cuatro series de misterios" << "Misterios gloriosos" << "e" << "English"
-                             << "Next Prayer push button";
+                             << "Next Prayer push button" << keys
+                             << QStringList{"Menú de opciones|English|not selected radio button",
+                                            "Rezar en voz alta: a cargo del lector de pantalla check box not checked|grayed",
+                                            "Seguir donde lo dejé check box checked",
+                                            "Misterios de luz check box not checked",
+                                            "Tamaño",
+                                            "Ampliar",
+                                            "Reducir grayed",
+                                            "Tamaño normal grayed",
+                                            "Ahora 100 % grayed"};
     QTest::newRow("English") << "en" << "Four sets of mysteries" << "Glorious Mysteries" << "s" << "Español"
-                             << "Oración siguiente push button";
+                             << "Oración siguiente push button" << keys
+                             << QStringList{"Menu of choices|English|selected radio button",
+                                            "Pray aloud: left to the screen reader check box not checked|grayed",
+                                            "Go on where I stopped check box checked",
+                                            "The Mysteries of Light check box not checked",
+                                            "Zoom",
+                                            "Zoom in",
+                                            "Zoom out grayed",
+                                            "Actual size grayed",
+                                            "Now 100 % grayed"};
 }
 
 void TestRealScreenReader::goingOnAndChoicesAreHeard()
@@ -682,6 +707,8 @@ void TestRealScreenReader::goingOnAndChoicesAreHeard()
     QFETCH(QString, otherKey);
     QFETCH(QString, other);
     QFETCH(QString, otherNext);
+    QFETCH(QStringList, menuKeys);
+    QFETCH(QStringList, menuHeard);
     const QString failure = startShared();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     // What the shared program says as it opens is said before.
@@ -746,6 +773,21 @@ void TestRealScreenReader::goingOnAndChoicesAreHeard()
     mark = reader->mark();
     going.key("ctrl+0");
     QVERIFY(heard([] { return QStringList{"100 %"}; }, "100 %"));
+
+    // The menu, every entry with its state, each once as the highlight
+    // reaches it.
+    for (qsizetype i = 0; i < menuKeys.size(); ++i) {
+        mark = reader->mark();
+        going.key(menuKeys[i]);
+        const QStringList said = menuHeard[i].split('|');
+        QVERIFY(heard([&] { return said; }, said.first()));
+    }
+
+    // Esc closes the submenu, then the menu, and the focus is back.
+    mark = reader->mark();
+    going.key("Escape");
+    going.key("Escape");
+    QVERIFY(heard([&] { return QStringList{going.nameAt("push button", 12, 360) + " push button"}; }, {}));
 
     // The Mysteries of Light: four sets, and the set chosen, once.
     mark = reader->mark();

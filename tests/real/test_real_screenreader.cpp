@@ -217,6 +217,7 @@ private slots:
     void idleHintIsSpokenOnce();
     void everyStepIsHeard_data();
     void everyStepIsHeard();
+    void aboutReachesBrailleAsSentences();
     void windowsAreAFrameAndADialog();
     void helpIsReadWithSayAll_data();
     void helpIsReadWithSayAll();
@@ -654,6 +655,32 @@ QList<BrailleLine> brailleSince(const ScreenReader& reader, qint64 mark)
 }
 
 }  // namespace
+
+void TestRealScreenReader::aboutReachesBrailleAsSentences()
+{
+    const QString failure = startShared();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // About is open from the steps above, or opens now; it is opened anew,
+    // and left open.
+    if (!program->node("dialog").isEmpty()) {
+        program->key("Return");
+        QVERIFY(program->waitFor([](RealProgram& p) { return p.node("dialog").isEmpty(); }));
+        QVERIFY(program->focusWindow());
+    }
+    const qint64 mark = reader->mark();
+    program->key("alt+b");
+    // Its text on the braille line, its paragraphs one after another, with
+    // one blank between each two words.
+    QString about;
+    QVERIFY(reader->waitFor([&] {
+        for (const BrailleLine& line : brailleSince(*reader, mark))
+            if (line.line.contains("Beadora, version 5.0"))
+                about = line.line;
+        return about.contains("for news.");
+    }));
+    QVERIFY2(!about.contains("  "), qPrintable(about));
+    QVERIFY2(about.contains("on the right. Beadora leads you"), qPrintable(about));
+}
 
 void TestRealScreenReader::goingOnAndChoicesAreHeard_data()
 {

@@ -4,6 +4,7 @@
 
 #include "aloud.h"
 #include "announce.h"
+#include "brailled.h"
 #include "companion.h"
 #include "filenames.h"
 #include "goingon.h"
@@ -96,6 +97,8 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     btnPrevious = place(new platform::CommandButton({}, this), "btnPrevious", 156, 360, 141, 21);
     btnNext = place(new platform::CommandButton({}, this), "btnNext", 12, 360, 141, 21);
     Pic = place(new PictureSurface(this), "Pic", 12, 12, 285, 345);
+    // Focused, its braille line shows where the user is, as speech says it.
+    platform::brailleDescription(Pic);
     btnExit = place(new platform::CommandButton({}, this), "btnExit", 516, 384, 81, 21);
     txtMystery = place(new platform::DisplayLabel(this), "txtMystery", 304, 288, 293, 93);
     txtPray = place(new platform::DisplayLabel(this), "txtPray", 304, 16, 293, 273);

@@ -793,6 +793,21 @@ void TestRealScreenReader::goingOnAndChoicesAreHeard()
         });
     }));
 
+    // The chaplet's own braille line shows where the user is, as long as it
+    // has the focus.
+    mark = reader->mark();
+    going.key("shift+Tab");
+    QVERIFY(reader->waitFor([&] {
+        const QString chaplet =
+            going.node([](const QJsonObject& n) { return n.value("role").toString() == "filler"; })
+                .value("name")
+                .toString();
+        const QList<BrailleLine> lines = brailleSince(*reader, mark);
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const BrailleLine& l) { return l.line.contains(chaplet + ": " + where()); });
+    }));
+    going.key("Tab");
+
     // A zoom step says the zoom.
     mark = reader->mark();
     going.key("ctrl+plus");

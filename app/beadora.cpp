@@ -154,6 +154,12 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     auto* whereAmI = new QShortcut(QKeySequence(Qt::Key_F6), this);
     whereAmI->setContext(Qt::WindowShortcut);
     connect(whereAmI, &QShortcut::activated, this, [this] { sayPlace({}); });
+    // Shift+F6 takes the keyboard to the prayer box, which Tab passes by: its
+    // braille line then holds the whole prayer, to be read at one's own
+    // pace; Tab goes on from it to the controls after it.
+    auto* toPrayer = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
+    toPrayer->setContext(Qt::WindowShortcut);
+    connect(toPrayer, &QShortcut::activated, this, [this] { txtPray->setFocus(Qt::ShortcutFocusReason); });
 
     // The groups of the menu of choices, in its order: the languages, the
     // zoom, the ways of praying; each entry a room of its own.

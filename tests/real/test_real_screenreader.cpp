@@ -808,6 +808,21 @@ void TestRealScreenReader::goingOnAndChoicesAreHeard()
     }));
     going.key("Tab");
 
+    // Shift+F6: the whole prayer on the braille line of its box, which
+    // keeps it there; Tab goes on to the chaplet, and on to Next Prayer.
+    mark = reader->mark();
+    going.key("shift+F6");
+    QVERIFY(reader->waitFor([&] {
+        const QList<BrailleLine> lines = brailleSince(*reader, mark);
+        return std::any_of(lines.begin(), lines.end(), [&](const BrailleLine& l) {
+            return l.line.simplified().contains(going.prayer().simplified());
+        });
+    }));
+    QCOMPARE(focusedControl(going), going.prayer());
+    going.key("Tab");
+    going.key("Tab");
+    QVERIFY(going.waitFor([&](RealProgram& p) { return focusedControl(p) == p.nameAt("push button", 12, 360); }));
+
     // A zoom step says the zoom.
     mark = reader->mark();
     going.key("ctrl+plus");

@@ -75,6 +75,9 @@ void About::showTexts()
              "page at %2 for news.")
               .arg(QStringLiteral(BEADORA_MAKER_EMAIL), QStringLiteral(BEADORA_HOME_PAGE));
     platform::setLabelText(Label1, text.toStdString());
+    // A screen reader and a braille display get the paragraphs as sentences
+    // on one line: the screen's line breaks would reach them raw.
+    Label1->setAccessibleName(Label1->text().simplified());
     // The language in use is the default locale: it tells a screen reader
     // the texts' language.
     setLocale(QLocale());

@@ -4,6 +4,7 @@
 
 #include "aloud.h"
 #include "announce.h"
+#include "brailled.h"
 #include "companion.h"
 #include "filenames.h"
 #include "goingon.h"
@@ -97,6 +98,8 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     btnPrevious = place(new platform::CommandButton({}, this), "btnPrevious", 156, 360, 141, 21);
     btnNext = place(new platform::CommandButton({}, this), "btnNext", 12, 360, 141, 21);
     Pic = place(new PictureSurface(this), "Pic", 12, 12, 285, 345);
+    // Focused, its braille line shows where the user is, as speech says it.
+    platform::brailleDescription(Pic);
     btnExit = place(new platform::CommandButton({}, this), "btnExit", 516, 384, 81, 21);
     txtMystery = place(new platform::DisplayLabel(this), "txtMystery", 304, 288, 293, 93);
     txtPray = place(new platform::DisplayLabel(this), "txtPray", 304, 16, 293, 273);
@@ -141,11 +144,23 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     connect(btnExit, &QPushButton::clicked, this, &Beadora::btnExit_Click);
     connect(Timer1, &QTimer::timeout, this, &Beadora::Timer1_Timer);
 
-    // No step has announced the first prayer: it is read as the window opens.
+    // No step has announced where the window opens, at the first prayer or
+    // where the user stopped: it is read as the window opens.
     platform::whenOpenedToScreenReader(this, [this] {
-        if (Moved == prayers::False)
-            announceStep(Decade);
+        if (!stepped)
+            sayPlace({});
     });
+    // Where am I: a function key, the same in every keyboard layout, that
+    // neither Orca's desktop nor its laptop keys take without Orca's own key.
+    auto* whereAmI = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    whereAmI->setContext(Qt::WindowShortcut);
+    connect(whereAmI, &QShortcut::activated, this, [this] { sayPlace({}); });
+    // Shift+F6 takes the keyboard to the prayer box, which Tab passes by: its
+    // braille line then holds the whole prayer, to be read at one's own
+    // pace; Tab goes on from it to the controls after it.
+    auto* toPrayer = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
+    toPrayer->setContext(Qt::WindowShortcut);
+    connect(toPrayer, &QShortcut::activated, this, [this] { txtPray->setFocus(Qt::ShortcutFocusReason); });
 
     // The groups of the menu of choices, in its order: the languages, the
     // zoom, the ways of praying, what is prayed on the beads; each entry a
@@ -292,6 +307,7 @@ void Beadora::DravOdurure()
 
 void Beadora::btnNext_Click()
 {
+    stepped = true;
     const int16_t decadeBefore = Decade;
     const bool beginsAgain = PrayerStep == walk->last();
     stepForward();
@@ -304,6 +320,7 @@ void Beadora::btnNext_Click()
 
 void Beadora::btnPrevious_Click()
 {
+    stepped = true;
     const int16_t decadeBefore = Decade;
     stepBack();
     LiftPointer();
@@ -316,6 +333,18 @@ void Beadora::announceStep(int16_t decadeBefore, const QString& before)
 {
     const QString where = Pic->accessibleDescription();
     platform::announce(this, before.isEmpty() ? where : before + QLatin1Char(' ') + where, stepText(decadeBefore));
+}
+
+void Beadora::sayPlace(const QString& before)
+{
+    // Inside a decade its mystery too; outside one the mystery box is empty
+    // or holds the idle hint.
+    announceStep(Decade == 0 ? Decade : int16_t(-1), before);
+}
+
+void Beadora::say(const QString& heading, const QString& text)
+{
+    platform::announce(this, heading, text);
 }
 
 QString Beadora::stepText(int16_t decadeBefore) const
@@ -338,8 +367,9 @@ void Beadora::cmbMystery_Click()
     LoadMystery();
     // The screen reader names a set chosen in the open list itself, as the
     // focus comes back to the list.
-    platform::announce(this, cmbMystery->choiceFromOpenList() ? QString() : cmbMystery->currentText(),
-                       txtMystery->text());
+    if (!roomSelects)
+        platform::announce(this, cmbMystery->choiceFromOpenList() ? QString() : cmbMystery->currentText(),
+                           txtMystery->text());
     tellRooms(&choices::Room::setChanged);
 }
 
@@ -468,10 +498,13 @@ void Beadora::listSets()
 
 void Beadora::selectSet(int16_t set)
 {
-    // A walk without sets has its one entry.
+    // A walk without sets has its one entry. The room that selects tells of
+    // it itself.
+    roomSelects = true;
     platform::setSelectedPosition(cmbMystery, walk->sets == prayers::Sets::None
                                                   ? int16_t(0)
                                                   : prayers::positionOfSet(set, listsLight()));
+    roomSelects = false;
 }
 
 void Beadora::goToSet(int16_t set)

@@ -132,6 +132,8 @@ private:
     void selectSet(int16_t set) override;
     void useWalk(const prayers::Walk& chosen) override;
     QString stepText(int16_t decadeBefore) const override;
+    void sayPlace(const QString& before) override;
+    void say(const QString& heading, const QString& text) override;
     void showAtZoom(double zoom) override;
 
     std::vector<choices::Room*> rooms;
@@ -139,6 +141,10 @@ private:
     // The help viewer, one at a time, which ends with the program.
     platform::CompanionProgram* helpViewer;
     bool ending = false;
+    // Next or Previous was taken: the step said where the user is.
+    bool stepped = false;
+    // A room selects the set, and says what it changed itself.
+    bool roomSelects = false;
     bool hintAnnounced = false;
     // The mystery label holds the idle hint.
     bool hintShown = false;

@@ -19,11 +19,17 @@ void LanguageChoice::addTo(QMenu& menu)
         item->setCheckable(true);
         languages->addAction(item);
     }
-    connect(languages, &QActionGroup::triggered, this, [](QAction* item) {
+    connect(languages, &QActionGroup::triggered, this, [this](QAction* item) {
         const QString code = item->data().toString();
         // The window shows itself anew as the language changes.
         platform::useLanguage(code);
         settings::rememberLanguage(code);
+        // A listener hears the language, and where the user is, in it: once
+        // the window has shown itself anew, which Qt has it do in events of
+        // its own, queued already.
+        QMetaObject::invokeMethod(
+            this, [this, name = item->text().remove(QLatin1Char('&'))] { form.sayPlace(name + QLatin1Char('.')); },
+            Qt::QueuedConnection);
     });
 }
 

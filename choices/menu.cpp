@@ -2,11 +2,19 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "menu.h"
 
+#include "announce.h"
+#include "menuentries.h"
+#include "window.h"
+
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace choices {
 
@@ -20,6 +28,22 @@ Menu::Menu(QWidget& window, std::vector<Group> groups) : QObject(&window), windo
     menuKey->setContext(Qt::WindowShortcut);
     connect(menuKey, &QShortcut::activated, this, &Menu::showAtFocus);
     window.installEventFilter(this);
+    // The window system gives the open menu the keyboard after it is shown,
+    // and Qt then tells the screen reader again that the window is active:
+    // the first entry is highlighted after that, or the screen reader would
+    // read the window over it.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (highlightFirst && menu && focus == menu->windowHandle()) {
+            highlightFirst = false;
+            QTimer::singleShot(0, menu, [this] {
+                if (!menu->isVisible() || menu->activeAction())
+                    return;
+                if (auto* spoken = qobject_cast<platform::Window*>(&this->window))
+                    platform::announce(spoken, menu->accessibleName(), {});
+                menu->setActiveAction(menu->actions().constFirst());
+            });
+        }
+    });
 }
 
 bool Menu::eventFilter(QObject* watched, QEvent* event)
@@ -28,7 +52,7 @@ bool Menu::eventFilter(QObject* watched, QEvent* event)
         return false;
     const auto* asked = static_cast<QContextMenuEvent*>(event);
     if (asked->reason() == QContextMenuEvent::Mouse)
-        showAt(asked->globalPos());
+        showAt(asked->globalPos(), false);
     else
         showAtFocus();
     return true;
@@ -37,10 +61,10 @@ bool Menu::eventFilter(QObject* watched, QEvent* event)
 void Menu::showAtFocus()
 {
     QWidget* at = window.focusWidget() ? window.focusWidget() : &window;
-    showAt(at->mapToGlobal(at->rect().center()));
+    showAt(at->mapToGlobal(at->rect().center()), true);
 }
 
-void Menu::showAt(const QPoint& onScreen)
+void Menu::showAt(const QPoint& onScreen, bool fromKeyboard)
 {
     if (!menu) {
         menu = new QMenu(&window);
@@ -53,7 +77,12 @@ void Menu::showAt(const QPoint& onScreen)
                 connect(menu, &QMenu::aboutToShow, room, &Room::showChoice);
             }
         }
+        platform::makeMenuSpeak(menu);
     }
+    menu->setAccessibleName(QCoreApplication::translate("Choices menu", "Menu of choices"));
+    // Opened from the keyboard, the menu stands on its first entry, which a
+    // screen reader then reads after the menu's name.
+    highlightFirst = fromKeyboard;
     menu->popup(onScreen);
 }
 

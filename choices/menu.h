@@ -29,13 +29,16 @@ protected:
 private:
     // Opens the menu at a point on the screen, or on the control with the
     // keyboard focus.
-    void showAt(const QPoint& onScreen);
+    void showAt(const QPoint& onScreen, bool fromKeyboard);
     void showAtFocus();
 
     QWidget& window;
     std::vector<Group> groups;
     // Built when first opened.
     QMenu* menu = nullptr;
+    // Opened from the keyboard, the menu stands on its first entry once it
+    // has the keyboard.
+    bool highlightFirst = false;
 };
 
 }  // namespace choices

@@ -40,7 +40,8 @@ public:
     virtual void walkTo(int16_t step) = 0;
     // Fills the list with the sets on offer, as the devotion's withLight says.
     virtual void listSets() = 0;
-    // Selects a set in the list, which runs the list's handler.
+    // Selects a set in the list, which runs the list's handler; what the
+    // handler would tell a screen reader is left to the room.
     virtual void selectSet(int16_t set) = 0;
     // Puts another walk in use, as a fresh start at its first prayer.
     virtual void useWalk(const prayers::Walk& walk) = 0;
@@ -48,6 +49,13 @@ public:
     virtual QString stepText(int16_t decadeBefore) const = 0;
     // Lays the window, its drawing and About out at a zoom.
     virtual void showAtZoom(double zoom) = 0;
+    // Has a screen reader say where the user is, as after a step: the
+    // position, the prayer, and the mystery inside a decade; `before` goes
+    // ahead of the position.
+    virtual void sayPlace(const QString& before) = 0;
+    // Has a screen reader say what a choice changed, the heading first, and
+    // bring it to the braille line.
+    virtual void say(const QString& heading, const QString& text) = 0;
 
 protected:
     ~Form() = default;

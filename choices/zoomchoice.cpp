@@ -60,6 +60,11 @@ void ZoomChoice::zoomBy(int step)
                                  : platform::ZoomSteps.front();
     choose(percent);
     settings::rememberZoom(percent);
+    // On the screen the window's size shows it; a listener is told.
+    form.say(shown() < zoomChosen
+                 ? QCoreApplication::translate("Answers", "Lowered to %1 % to fit the screen").arg(shown())
+                 : QCoreApplication::translate("Answers", "%1 %").arg(shown()),
+             {});
 }
 
 void ZoomChoice::choose(int percent)

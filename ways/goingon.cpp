@@ -24,6 +24,9 @@ void GoingOn::chosen(bool on)
         keepPlace();
     else
         settings::forgetPlace();
+    form.say(on ? QCoreApplication::translate("Answers", "The place will be kept")
+                : QCoreApplication::translate("Answers", "The place will not be kept"),
+             {});
 }
 
 void GoingOn::loaded()

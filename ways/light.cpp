@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "light.h"
 
+#include "controls.h"
 #include "luminous.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,11 @@ void Light::chosen(bool on)
     }
     form.listSets();
     form.selectSet(set);
+    // Once, with the set now chosen, which may be another without the
+    // Mysteries of Light.
+    form.say(on ? QCoreApplication::translate("Answers", "Four sets of mysteries")
+                : QCoreApplication::translate("Answers", "Three sets of mysteries"),
+             platform::toText(prayers::listedSetNames(on)[size_t(prayers::positionOfSet(devotion.whichmystery, on))]));
 }
 
 }  // namespace ways

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "announce.h"
 
+#include "onelinetext.h"
 #include "spokentext.h"
 #include "window.h"
 
@@ -67,12 +68,13 @@ public:
     const QString line;
 };
 
-class BrailleLineAccessible : public Unseen, public QAccessibleTextInterface {
+class BrailleLineAccessible : public Unseen, public OneLineText {
 public:
     explicit BrailleLineAccessible(BrailleLine* braille) : Unseen(braille) {}
 
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QString text(QAccessible::Text) const override { return {}; }
+    using OneLineText::text;
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -81,30 +83,8 @@ public:
         return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
     }
 
-    QString text(int startOffset, int endOffset) const override
-    {
-        return line().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(line().size()); }
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
 private:
-    const QString& line() const { return static_cast<const BrailleLine*>(object())->line; }
+    QString line() const override { return static_cast<const BrailleLine*>(object())->line; }
 };
 
 class Announcement : public QObject {

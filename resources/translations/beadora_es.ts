@@ -25,6 +25,33 @@
     </message>
 </context>
 <context>
+    <name>Answers</name>
+    <message>
+        <source>Lowered to %1 % to fit the screen</source>
+        <translation>Reducido a %1 % para caber en la pantalla</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The place will be kept</source>
+        <translation>Se guardará el lugar</translation>
+    </message>
+    <message>
+        <source>The place will not be kept</source>
+        <translation>No se guardará el lugar</translation>
+    </message>
+    <message>
+        <source>Four sets of mysteries</source>
+        <translation>Cuatro series de misterios</translation>
+    </message>
+    <message>
+        <source>Three sets of mysteries</source>
+        <translation>Tres series de misterios</translation>
+    </message>
+</context>
+<context>
     <name>Beadora</name>
     <message>
         <source>You are at the first prayer of the Beadora.  Click on NEXT PRAYER (or press ALT-N) to go to the next prayer.   Click EXIT (or press ESC) to exit this program.</source>
@@ -113,6 +140,13 @@
     <message>
         <source>no voice for %1 is installed</source>
         <translation>no hay ninguna voz instalada (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Choices menu</name>
+    <message>
+        <source>Menu of choices</source>
+        <translation>Menú de opciones</translation>
     </message>
 </context>
 <context>

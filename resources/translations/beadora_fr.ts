@@ -25,6 +25,33 @@
     </message>
 </context>
 <context>
+    <name>Answers</name>
+    <message>
+        <source>Lowered to %1 % to fit the screen</source>
+        <translation>Réduit à %1 % pour tenir dans l’écran</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The place will be kept</source>
+        <translation>L’endroit sera gardé</translation>
+    </message>
+    <message>
+        <source>The place will not be kept</source>
+        <translation>L’endroit ne sera pas gardé</translation>
+    </message>
+    <message>
+        <source>Four sets of mysteries</source>
+        <translation>Quatre séries de mystères</translation>
+    </message>
+    <message>
+        <source>Three sets of mysteries</source>
+        <translation>Trois séries de mystères</translation>
+    </message>
+</context>
+<context>
     <name>Beadora</name>
     <message>
         <source>You are at the first prayer of the Beadora.  Click on NEXT PRAYER (or press ALT-N) to go to the next prayer.   Click EXIT (or press ESC) to exit this program.</source>
@@ -113,6 +140,13 @@
     <message>
         <source>no voice for %1 is installed</source>
         <translation>aucune voix n’est installée (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Choices menu</name>
+    <message>
+        <source>Menu of choices</source>
+        <translation>Menu des réglages</translation>
     </message>
 </context>
 <context>

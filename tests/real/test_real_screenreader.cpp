@@ -217,11 +217,14 @@ private slots:
     void idleHintIsSpokenOnce();
     void everyStepIsHeard_data();
     void everyStepIsHeard();
+    void aboutReachesBrailleAsSentences();
     void windowsAreAFrameAndADialog();
     void helpIsReadWithSayAll_data();
     void helpIsReadWithSayAll();
     void helpIsReadByTheCaret();
     void positionIsSpokenInTheProgramsLanguage();
+    void goingOnAndChoicesAreHeard_data();
+    void goingOnAndChoicesAreHeard();
     void brailleFollowsTheBeads_data();
     void brailleFollowsTheBeads();
     void beginningAndEnd_data();
@@ -654,6 +657,213 @@ QList<BrailleLine> brailleSince(const ScreenReader& reader, qint64 mark)
 }
 
 }  // namespace
+
+void TestRealScreenReader::aboutReachesBrailleAsSentences()
+{
+    const QString failure = startShared();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // About is open from the steps above, or opens now; it is opened anew,
+    // and left open.
+    if (!program->node("dialog").isEmpty()) {
+        program->key("Return");
+        QVERIFY(program->waitFor([](RealProgram& p) { return p.node("dialog").isEmpty(); }));
+        QVERIFY(program->focusWindow());
+    }
+    const qint64 mark = reader->mark();
+    program->key("alt+b");
+    // Its text on the braille line, its paragraphs one after another, with
+    // one blank between each two words.
+    QString about;
+    QVERIFY(reader->waitFor([&] {
+        for (const BrailleLine& line : brailleSince(*reader, mark))
+            if (line.line.contains("Beadora, version 5.0"))
+                about = line.line;
+        return about.contains("for news.");
+    }));
+    QVERIFY2(!about.contains("  "), qPrintable(about));
+    QVERIFY2(about.contains("on the right. Beadora leads you"), qPrintable(about));
+}
+
+void TestRealScreenReader::goingOnAndChoicesAreHeard_data()
+{
+    // The language, the keys that choose the Mysteries of Light and another
+    // language in the menu of choices, what those say, and the other
+    // language's name as the menu shows it.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fourSets");
+    QTest::addColumn<QString>("glorious");
+    QTest::addColumn<QString>("otherKey");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("otherNext");
+    // Keys in the menu of choices, each with what it makes Orca say, in
+    // order, separated by "|".
+    QTest::addColumn<QStringList>("menuKeys");
+    QTest::addColumn<QStringList>("menuHeard");
+    // Opened from the keyboard, on its first entry; up past the greyed one
+    // and into the Zoom submenu, whose every entry is heard.
+    const QStringList keys{"shift+F10", "Up", "Up", "Up", "Up", "Right", "Down", "Down", "Down"};
+    // Spanish first: Orca does not speak a window and a focus of the same
+    // names as those it left, which the shared program's are in English.
+    QTest::newRow("Spanish") << "es" << "Cuatro series de misterios" << "Misterios gloriosos" << "e" << "English"
+                             << "Next Prayer push button" << keys
+                             << QStringList{"Menú de opciones|English|not selected radio button",
+                                            "Rezar en voz alta: a cargo del lector de pantalla check box not checked|grayed",
+                                            "Seguir donde lo dejé check box checked",
+                                            "Misterios de luz check box not checked",
+                                            "Tamaño",
+                                            "Ampliar",
+                                            "Reducir grayed",
+                                            "Tamaño normal grayed",
+                                            "Ahora 100 % grayed"};
+    QTest::newRow("English") << "en" << "Four sets of mysteries" << "Glorious Mysteries" << "s" << "Español"
+                             << "Oración siguiente push button" << keys
+                             << QStringList{"Menu of choices|English|selected radio button",
+                                            "Pray aloud: left to the screen reader check box not checked|grayed",
+                                            "Go on where I stopped check box checked",
+                                            "The Mysteries of Light check box not checked",
+                                            "Zoom",
+                                            "Zoom in",
+                                            "Zoom out grayed",
+                                            "Actual size grayed",
+                                            "Now 100 % grayed"};
+}
+
+void TestRealScreenReader::goingOnAndChoicesAreHeard()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, fourSets);
+    QFETCH(QString, glorious);
+    QFETCH(QString, otherKey);
+    QFETCH(QString, other);
+    QFETCH(QString, otherNext);
+    QFETCH(QStringList, menuKeys);
+    QFETCH(QStringList, menuHeard);
+    const QString failure = startShared();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // What the shared program says as it opens is said before.
+    reader->waitForQuiet();
+
+    // Stopped at the Our Father of the first decade, earlier on Easter Sunday.
+    QTemporaryDir home;
+    QDir().mkpath(home.filePath("beadora"));
+    writeTextFile(home.filePath("beadora/beadora.conf"),
+                  "[General]\ngoOnWhereStopped=true\n[place]\nday=04-20-2025\nset=3\nstep=7\n");
+    QProcessEnvironment env = fakedClock("UTC", "@2025-04-20 18:00:00");
+    env.insert("XDG_CONFIG_HOME", home.path());
+    qint64 mark = reader->mark();
+    RealProgram going(*desktop, QStringList{"--language", language}, env);
+    QVERIFY(going.waitForWindow());
+    const auto where = [&] {
+        return going.node([](const QJsonObject& n) { return n.value("role").toString() == "filler"; })
+            .value("description")
+            .toString();
+    };
+    const auto place = [&] { return going.prayer() + "\n\n" + going.mystery(); };
+    // `heard` in this order since the mark, and `once` mentioned once.
+    const auto heard = [&](const std::function<QStringList()>& expected, const QString& once) {
+        QStringList wanted;
+        const bool found = reader->waitFor([&] {
+            wanted = expected();
+            return heardInOrder(reader->spokenSince(mark), wanted);
+        });
+        if (!found)
+            qWarning() << "heard:" << reader->spokenSince(mark) << "\nexpected:" << wanted;
+        if (!found || once.isEmpty())
+            return found;
+        // A repetition would follow at once: a fixed wait is what this takes.
+        reader->waitForQuiet();
+        const qsizetype times = timesMentioned(reader->spokenSince(mark), once);
+        if (times != 1)
+            qWarning() << "heard:" << reader->spokenSince(mark) << "\n" << once << times << "times";
+        return times == 1;
+    };
+
+    // Going on is read as a fresh start is: the window, the focus, where
+    // the user stopped and the prayer with the decade's mystery.
+    QVERIFY(heard([&] { return QStringList{going.nameAt("push button", 12, 360) + " push button", where(), place()}; },
+                  where()));
+    QVERIFY(where().contains("1"));
+
+    // Where am I: the same again, and on the braille display.
+    mark = reader->mark();
+    going.key("F6");
+    QVERIFY(heard([&] { return QStringList{where(), place()}; }, where()));
+    QVERIFY(reader->waitFor([&] {
+        const QList<BrailleLine> lines = brailleSince(*reader, mark);
+        return std::any_of(lines.begin(), lines.end(), [&](const BrailleLine& l) {
+            return l.line.startsWith(where() + ": " + going.prayer().simplified().left(40));
+        });
+    }));
+
+    // The chaplet's own braille line shows where the user is, as long as it
+    // has the focus.
+    mark = reader->mark();
+    going.key("shift+Tab");
+    QVERIFY(reader->waitFor([&] {
+        const QString chaplet =
+            going.node([](const QJsonObject& n) { return n.value("role").toString() == "filler"; })
+                .value("name")
+                .toString();
+        const QList<BrailleLine> lines = brailleSince(*reader, mark);
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const BrailleLine& l) { return l.line.contains(chaplet + ": " + where()); });
+    }));
+    going.key("Tab");
+
+    // Shift+F6: the whole prayer on the braille line of its box, which
+    // keeps it there; Tab goes on to the chaplet, and on to Next Prayer.
+    mark = reader->mark();
+    going.key("shift+F6");
+    QVERIFY(reader->waitFor([&] {
+        const QList<BrailleLine> lines = brailleSince(*reader, mark);
+        return std::any_of(lines.begin(), lines.end(), [&](const BrailleLine& l) {
+            return l.line.simplified().contains(going.prayer().simplified());
+        });
+    }));
+    QCOMPARE(focusedControl(going), going.prayer());
+    going.key("Tab");
+    going.key("Tab");
+    QVERIFY(going.waitFor([&](RealProgram& p) { return focusedControl(p) == p.nameAt("push button", 12, 360); }));
+
+    // A zoom step says the zoom.
+    mark = reader->mark();
+    going.key("ctrl+plus");
+    QVERIFY(heard([] { return QStringList{"125 %"}; }, "125 %"));
+    mark = reader->mark();
+    going.key("ctrl+0");
+    QVERIFY(heard([] { return QStringList{"100 %"}; }, "100 %"));
+
+    // The menu, every entry with its state, each once as the highlight
+    // reaches it.
+    for (qsizetype i = 0; i < menuKeys.size(); ++i) {
+        mark = reader->mark();
+        going.key(menuKeys[i]);
+        const QStringList said = menuHeard[i].split('|');
+        QVERIFY(heard([&] { return said; }, said.first()));
+    }
+
+    // Esc closes the submenu, then the menu, and the focus is back.
+    mark = reader->mark();
+    going.key("Escape");
+    going.key("Escape");
+    QVERIFY(heard([&] { return QStringList{going.nameAt("push button", 12, 360) + " push button"}; }, {}));
+
+    // The Mysteries of Light: four sets, and the set chosen, once.
+    mark = reader->mark();
+    going.key("shift+F10");
+    going.key("m");
+    QVERIFY(heard([&] { return QStringList{fourSets, glorious}; }, glorious));
+
+    // Another language: its name, where the user is and the prayer, in it.
+    mark = reader->mark();
+    going.key("shift+F10");
+    going.key(otherKey);
+    QVERIFY(going.waitFor([&](RealProgram& p) { return !p.node("push button", otherNext.section(' ', 0, -3)).isEmpty(); }));
+    QVERIFY(heard([&] { return QStringList{other + ". " + where(), place()}; }, where()));
+
+    going.key("Escape");
+    QCOMPARE(going.waitForExit(), 0);
+}
 
 void TestRealScreenReader::brailleFollowsTheBeads_data()
 {

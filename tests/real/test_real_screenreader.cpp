@@ -699,14 +699,18 @@ void TestRealScreenReader::goingOnAndChoicesAreHeard_data()
     // order, separated by "|".
     QTest::addColumn<QStringList>("menuKeys");
     QTest::addColumn<QStringList>("menuHeard");
-    // Opened from the keyboard, on its first entry; up past the greyed one
-    // and into the Zoom submenu, whose every entry is heard.
-    const QStringList keys{"shift+F10", "Up", "Up", "Up", "Up", "Right", "Down", "Down", "Down"};
+    // Opened from the keyboard, on its first entry; up through what is
+    // prayed on the beads, past the greyed entry and into the Zoom submenu,
+    // whose every entry is heard.
+    const QStringList keys{"shift+F10", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Right", "Down", "Down", "Down"};
     // Spanish first: Orca does not speak a window and a focus of the same
     // names as those it left, which the shared program's are in English.
     QTest::newRow("Spanish") << "es" << "Cuatro series de misterios" << "Misterios gloriosos" << "e" << "English"
                              << "Next Prayer push button" << keys
                              << QStringList{"Menú de opciones|English|not selected radio button",
+                                            "La corona de la Divina Misericordia|not selected radio button",
+                                            "Los veinte misterios|not selected radio button",
+                                            "Las cinco decenas|selected radio button",
                                             "Rezar en voz alta: a cargo del lector de pantalla check box not checked|grayed",
                                             "Seguir donde lo dejé check box checked",
                                             "Misterios de luz check box not checked",
@@ -718,6 +722,9 @@ void TestRealScreenReader::goingOnAndChoicesAreHeard_data()
     QTest::newRow("English") << "en" << "Four sets of mysteries" << "Glorious Mysteries" << "s" << "Español"
                              << "Oración siguiente push button" << keys
                              << QStringList{"Menu of choices|English|selected radio button",
+                                            "The Divine Mercy chaplet|not selected radio button",
+                                            "All twenty mysteries|not selected radio button",
+                                            "The five decades|selected radio button",
                                             "Pray aloud: left to the screen reader check box not checked|grayed",
                                             "Go on where I stopped check box checked",
                                             "The Mysteries of Light check box not checked",

@@ -174,9 +174,15 @@ void PictureSurface::fill(const QRect& area, QRgb colour)
 }
 
 // Moves the brush from one position to the other in device-pixel steps, both
-// ends included.
+// ends included. The image's pixels are reached once for the whole line, not
+// at each of its hundreds of brush positions.
 void PictureSurface::stroke(QPoint from, QPoint to, QRgb colour)
 {
+    const int width = picture.width();
+    const int height = picture.height();
+    uchar* const pixels = picture.bits();
+    const qsizetype bytesPerLine = picture.bytesPerLine();
+    int left = width, top = height, right = -1, bottom = -1;
     const int dx = std::abs(to.x() - from.x());
     const int dy = -std::abs(to.y() - from.y());
     const int stepX = from.x() < to.x() ? 1 : -1;
@@ -184,7 +190,21 @@ void PictureSurface::stroke(QPoint from, QPoint to, QRgb colour)
     int error = dx + dy;
     QPoint at = from;
     for (;;) {
-        fill(QRect(at, QSize(brushSize, brushSize)), colour);
+        // The brush, clipped to the image.
+        const int x0 = std::max(at.x(), 0);
+        const int x1 = std::min(at.x() + brushSize, width) - 1;
+        const int y0 = std::max(at.y(), 0);
+        const int y1 = std::min(at.y() + brushSize, height) - 1;
+        if (x0 <= x1 && y0 <= y1) {
+            for (int y = y0; y <= y1; ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(pixels + y * bytesPerLine);
+                std::fill(row + x0, row + x1 + 1, colour);
+            }
+            left = std::min(left, x0);
+            right = std::max(right, x1);
+            top = std::min(top, y0);
+            bottom = std::max(bottom, y1);
+        }
         if (at == to)
             break;
         const int twice = 2 * error;
@@ -197,6 +217,8 @@ void PictureSurface::stroke(QPoint from, QPoint to, QRgb colour)
             at.ry() += stepY;
         }
     }
+    if (left <= right)
+        touched |= QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // Adds the part of the widget the last operation changed to the repaint asked for.

@@ -173,16 +173,13 @@ void PictureSurface::fill(const QRect& area, QRgb colour)
     touched |= clipped;
 }
 
-// Moves the brush from one position to the other in device-pixel steps, both
-// ends included. The image's pixels are reached once for the whole line, not
-// at each of its hundreds of brush positions.
-void PictureSurface::stroke(QPoint from, QPoint to, QRgb colour)
+namespace {
+
+// Each device pixel of a line from one position to the other, both ends
+// included.
+template <class Put>
+void alongLine(QPoint from, QPoint to, Put put)
 {
-    const int width = picture.width();
-    const int height = picture.height();
-    uchar* const pixels = picture.bits();
-    const qsizetype bytesPerLine = picture.bytesPerLine();
-    int left = width, top = height, right = -1, bottom = -1;
     const int dx = std::abs(to.x() - from.x());
     const int dy = -std::abs(to.y() - from.y());
     const int stepX = from.x() < to.x() ? 1 : -1;
@@ -190,21 +187,7 @@ void PictureSurface::stroke(QPoint from, QPoint to, QRgb colour)
     int error = dx + dy;
     QPoint at = from;
     for (;;) {
-        // The brush, clipped to the image.
-        const int x0 = std::max(at.x(), 0);
-        const int x1 = std::min(at.x() + brushSize, width) - 1;
-        const int y0 = std::max(at.y(), 0);
-        const int y1 = std::min(at.y() + brushSize, height) - 1;
-        if (x0 <= x1 && y0 <= y1) {
-            for (int y = y0; y <= y1; ++y) {
-                QRgb* row = reinterpret_cast<QRgb*>(pixels + y * bytesPerLine);
-                std::fill(row + x0, row + x1 + 1, colour);
-            }
-            left = std::min(left, x0);
-            right = std::max(right, x1);
-            top = std::min(top, y0);
-            bottom = std::max(bottom, y1);
-        }
+        put(at);
         if (at == to)
             break;
         const int twice = 2 * error;
@@ -217,8 +200,29 @@ void PictureSurface::stroke(QPoint from, QPoint to, QRgb colour)
             at.ry() += stepY;
         }
     }
-    if (left <= right)
-        touched |= QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+}  // namespace
+
+// Moves the brush from one position to the other in device-pixel steps.
+void PictureSurface::stroke(QPoint from, QPoint to, QRgb colour)
+{
+    const QRect line = QRect(from, to).normalized().adjusted(0, 0, brushSize - 1, brushSize - 1);
+    if (!picture.rect().contains(line)) {
+        alongLine(from, to, [&](QPoint at) { fill(QRect(at, QSize(brushSize, brushSize)), colour); });
+        return;
+    }
+    // Wholly on the image, as the pointer always is: the pixels are reached
+    // without clipping each of the line's hundreds of brush positions.
+    uchar* const pixels = picture.bits();
+    const qsizetype bytesPerLine = picture.bytesPerLine();
+    alongLine(from, to, [&](QPoint at) {
+        for (int y = at.y(); y < at.y() + brushSize; ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(pixels + y * bytesPerLine) + at.x();
+            std::fill(row, row + brushSize, colour);
+        }
+    });
+    touched |= line;
 }
 
 // Adds the part of the widget the last operation changed to the repaint asked for.

@@ -15,7 +15,7 @@ rounds="${1:-30}"
 presses=100
 idle=60
 
-packages="cmake make g++ qt6-base-dev fonts-liberation xvfb dbus-daemon libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev"
+packages="cmake make g++ qt6-base-dev qt6-base-private-dev fonts-liberation xvfb dbus-daemon libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

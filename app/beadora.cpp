@@ -331,6 +331,8 @@ void Beadora::btnPrevious_Click()
 
 void Beadora::announceStep(int16_t decadeBefore, const QString& before)
 {
+    if (!platform::screenReaderListens())
+        return;
     const QString where = Pic->accessibleDescription();
     platform::announce(this, before.isEmpty() ? where : before + QLatin1Char(' ') + where, stepText(decadeBefore));
 }

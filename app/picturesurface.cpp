@@ -173,9 +173,12 @@ void PictureSurface::fill(const QRect& area, QRgb colour)
     touched |= clipped;
 }
 
-// Moves the brush from one position to the other in device-pixel steps, both
-// ends included.
-void PictureSurface::stroke(QPoint from, QPoint to, QRgb colour)
+namespace {
+
+// Each device pixel of a line from one position to the other, both ends
+// included.
+template <class Put>
+void alongLine(QPoint from, QPoint to, Put put)
 {
     const int dx = std::abs(to.x() - from.x());
     const int dy = -std::abs(to.y() - from.y());
@@ -184,7 +187,7 @@ void PictureSurface::stroke(QPoint from, QPoint to, QRgb colour)
     int error = dx + dy;
     QPoint at = from;
     for (;;) {
-        fill(QRect(at, QSize(brushSize, brushSize)), colour);
+        put(at);
         if (at == to)
             break;
         const int twice = 2 * error;
@@ -197,6 +200,29 @@ void PictureSurface::stroke(QPoint from, QPoint to, QRgb colour)
             at.ry() += stepY;
         }
     }
+}
+
+}  // namespace
+
+// Moves the brush from one position to the other in device-pixel steps.
+void PictureSurface::stroke(QPoint from, QPoint to, QRgb colour)
+{
+    const QRect line = QRect(from, to).normalized().adjusted(0, 0, brushSize - 1, brushSize - 1);
+    if (!picture.rect().contains(line)) {
+        alongLine(from, to, [&](QPoint at) { fill(QRect(at, QSize(brushSize, brushSize)), colour); });
+        return;
+    }
+    // Wholly on the image, as the pointer always is: the pixels are reached
+    // without clipping each of the line's hundreds of brush positions.
+    uchar* const pixels = picture.bits();
+    const qsizetype bytesPerLine = picture.bytesPerLine();
+    alongLine(from, to, [&](QPoint at) {
+        for (int y = at.y(); y < at.y() + brushSize; ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(pixels + y * bytesPerLine) + at.x();
+            std::fill(row, row + brushSize, colour);
+        }
+    });
+    touched |= line;
 }
 
 // Adds the part of the widget the last operation changed to the repaint asked for.

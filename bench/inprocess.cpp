@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 // The in-process costs of the program's window beside the baseline's: one
 // Next press as handled (the step, the pointer lifted, the refresh), the same
-// press handled and painted, one tick of the idle timer, the whole start-up
+// press handled and painted, both with each choice made and with a screen
+// reader listening, one tick of the idle timer, the whole start-up
 // drawing, and the window's whole start-up from construction to the first
 // painted frame, in English, which loads no translation, and in German, the
 // language put in use first as the program does before its window. Runs on
 // the offscreen platform, so the X server is not measured here.
+#include "aloud.h"
 #include "baseline.h"
 #include "beadora.h"
 #include "language.h"
@@ -20,9 +22,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -64,14 +71,85 @@ void processEvents()
     QApplication::processEvents();
 }
 
+// What a choice, or a screen reader listening, adds to a press: each is made
+// before the window is loaded, as the program does with a remembered choice,
+// and undone once the benchmark is over.
+struct Made {
+    std::function<void()> undo = [] {};
+};
+
+Made noChoice(Beadora&)
+{
+    return {};
+}
+
+Made mysteriesOfLight(Beadora& window)
+{
+    window.practice.light = true;
+    return {};
+}
+
+// Each step is remembered in the settings file, in the benchmark's own folder.
+Made goingOn(Beadora& window)
+{
+    window.practice.goOn = true;
+    return {};
+}
+
+// A voice stands in for the desktop's and no screen reader runs. The speech
+// engine finds no plug-in, so that no speech server is started: what is timed
+// is the program's side of reading each prayer aloud.
+Made prayingAloud(Beadora& window)
+{
+    window.practice.aloud = true;
+    auto& aloud = window.room<ways::Aloud>();
+    aloud.hasVoiceFor = [](const QLocale&) { return true; };
+    aloud.screenReaderRunning = [] { return false; };
+    const QStringList paths = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
+    return {[paths] { QCoreApplication::setLibraryPaths(paths); }};
+}
+
+// The offscreen platform has no screen reader to make its accessibility
+// active; the benchmark stands in for one.
+Made screenReader(Beadora&)
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    return {[] { QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false); }};
+}
+
+template <Made (*make)(Beadora&)>
+void NextHandled(benchmark::State& state)
+{
+    Beadora window;
+    const Made made = make(window);
+    window.Form_Load();
+    processEvents();
+    for (auto _ : state)
+        window.btnNext->click();
+    made.undo();
+}
+
+template <Made (*make)(Beadora&)>
+void NextPainted(benchmark::State& state)
+{
+    Beadora window;
+    const Made made = make(window);
+    window.Form_Load();
+    window.show();
+    processEvents();
+    for (auto _ : state) {
+        window.btnNext->click();
+        processEvents();
+    }
+    made.undo();
+}
+
 // A Next press as its handler runs it: the window is not shown, so nothing is
 // queued for painting.
 void NextHandled_Program(benchmark::State& state)
 {
-    Beadora window;
-    window.Form_Load();
-    for (auto _ : state)
-        window.btnNext->click();
+    NextHandled<noChoice>(state);
 }
 
 void NextHandled_Baseline(benchmark::State& state)
@@ -85,14 +163,7 @@ void NextHandled_Baseline(benchmark::State& state)
 // A Next press, handled and painted into the window's backing store.
 void NextPainted_Program(benchmark::State& state)
 {
-    Beadora window;
-    window.Form_Load();
-    window.show();
-    processEvents();
-    for (auto _ : state) {
-        window.btnNext->click();
-        processEvents();
-    }
+    NextPainted<noChoice>(state);
 }
 
 void NextPainted_Baseline(benchmark::State& state)
@@ -226,6 +297,14 @@ BENCHMARK(NextHandled_Program);
 BENCHMARK(NextHandled_Baseline);
 BENCHMARK(NextPainted_Program);
 BENCHMARK(NextPainted_Baseline);
+BENCHMARK(NextHandled<mysteriesOfLight>)->Name("NextHandled_ProgramLight");
+BENCHMARK(NextPainted<mysteriesOfLight>)->Name("NextPainted_ProgramLight");
+BENCHMARK(NextHandled<goingOn>)->Name("NextHandled_ProgramGoingOn");
+BENCHMARK(NextPainted<goingOn>)->Name("NextPainted_ProgramGoingOn");
+BENCHMARK(NextHandled<prayingAloud>)->Name("NextHandled_ProgramAloud");
+BENCHMARK(NextPainted<prayingAloud>)->Name("NextPainted_ProgramAloud");
+BENCHMARK(NextHandled<screenReader>)->Name("NextHandled_ProgramScreenReader");
+BENCHMARK(NextPainted<screenReader>)->Name("NextPainted_ProgramScreenReader");
 BENCHMARK(IdleTick_Program);
 BENCHMARK(IdleTick_Baseline);
 BENCHMARK(StartupDrawing_Program);

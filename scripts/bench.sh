@@ -4,7 +4,8 @@
 # Builds the program with the benchmarks and measures it against the baseline
 # window: start-up to the first frame, memory and CPU once idle, and Next
 # presses, from outside under Xvfb in interleaved runs; then the in-process
-# costs with Google Benchmark. Prints the absolute medians and the ratios,
+# costs with Google Benchmark, a press also with each choice made and with a
+# screen reader listening. Prints the absolute medians and the ratios,
 # then the cost of the worst About pictures and help files.
 #
 #   ./scripts/bench.sh [rounds]     (default 30 rounds of one run each)
@@ -14,7 +15,7 @@ rounds="${1:-30}"
 presses=100
 idle=60
 
-packages="cmake make g++ qt6-base-dev fonts-liberation xvfb dbus-daemon libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev"
+packages="cmake make g++ qt6-base-dev qt6-base-private-dev fonts-liberation xvfb dbus-daemon libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
@@ -148,11 +149,19 @@ awk -F, '$1 ~ /_median"$/ {
         name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
         who = name; sub(/.*_/, "", who); sub(/_[^_]*$/, "", name)
         names[name] = 1; cpu[name, who] = $4
+        # The program with a choice made or a screen reader listening.
+        if (who ~ /^Program./) variants[name, who] = 1
     }
     END {
         for (k in names)
             printf "%-34s %12.1f %12.1f  us   %6.3f\n", k, cpu[k, "Program"] / 1000, cpu[k, "Baseline"] / 1000,
                 cpu[k, "Program"] / cpu[k, "Baseline"]
+        for (v in variants) {
+            split(v, part, SUBSEP)
+            label = part[1] ", " substr(part[2], 8)
+            printf "%-34s %12.1f %12.1f  us   %6.3f\n", label, cpu[part[1], part[2]] / 1000,
+                cpu[part[1], "Baseline"] / 1000, cpu[part[1], part[2]] / cpu[part[1], "Baseline"]
+        }
     }' "$work/inprocess.csv" | sort
 
 echo

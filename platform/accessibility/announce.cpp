@@ -265,9 +265,14 @@ void tellFocusWhenHeard()
     QAccessible::installActivationObserver(&teller);
 }
 
+bool screenReaderListens()
+{
+    return QAccessible::isActive();
+}
+
 bool announce(Window* window, const QString& heading, const QString& text)
 {
-    if (!QAccessible::isActive() || !window->isVisible() || (heading.isEmpty() && text.isEmpty()))
+    if (!screenReaderListens() || !window->isVisible() || (heading.isEmpty() && text.isEmpty()))
         return false;
     auto* line = window->findChild<StatusLine*>(QString(), Qt::FindDirectChildrenOnly);
     if (!line) {

@@ -22,6 +22,9 @@ class Window;
 // being said is the screen reader's own: Orca stops speaking at every key
 // press and click.
 bool announce(Window* window, const QString& heading, const QString& text);
+// Whether a screen reader listens to the program: without one, nothing that
+// only it would hear need be made.
+bool screenReaderListens();
 
 // Runs `opened` once, when the window has first become active with a screen
 // reader listening, after the screen reader has been told of the window and

@@ -45,35 +45,49 @@ QString translated(const Text& text)
     return QCoreApplication::translate("Scripture", text.source, text.disambiguation);
 }
 
-}  // namespace
+// The current language's abbreviations, in the order of Books, and the
+// pattern that finds a reference.
+struct References {
+    QStringList abbreviations;
+    QRegularExpression pattern;
+};
 
-QString spokenText(const QString& shown)
+// Made again only when the language has changed: a screen reader reads a text
+// at every step.
+const References& references()
 {
-    // The longest abbreviation first, so that none stops short inside another.
+    static References made;
     QStringList abbreviations;
     for (const Book& book : Books)
-        abbreviations << QRegularExpression::escape(translated(book.abbreviation));
-    std::sort(abbreviations.begin(), abbreviations.end(),
+        abbreviations << translated(book.abbreviation);
+    if (abbreviations == made.abbreviations)
+        return made;
+    // The longest abbreviation first, so that none stops short inside another.
+    QStringList longestFirst;
+    for (const QString& abbreviation : abbreviations)
+        longestFirst << QRegularExpression::escape(abbreviation);
+    std::sort(longestFirst.begin(), longestFirst.end(),
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
     // A book, a chapter, and perhaps a verse or a range of verses; the chapter
     // is parted from the verse by a colon or, in some languages, a comma. A
     // reference that goes on in letters ("38a") is left as it is, whole.
     const QString pattern =
         QStringLiteral("(?<!\\w)(%1) (?>(\\d+)(?:[:,](\\d+)(?:[-\\x{2013}](\\d+))?)?)(?!\\w)")
-            .arg(abbreviations.join(QLatin1Char('|')));
-    // Made again only when the language has changed: every step reads a text.
-    static QRegularExpression reference;
-    if (reference.pattern() != pattern)
-        reference = QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption);
+            .arg(longestFirst.join(QLatin1Char('|')));
+    made = {abbreviations, QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption)};
+    return made;
+}
 
+}  // namespace
+
+QString spokenText(const QString& shown)
+{
+    const References& found = references();
     QString spoken;
     qsizetype from = 0;
-    for (QRegularExpressionMatchIterator found = reference.globalMatch(shown); found.hasNext();) {
-        const QRegularExpressionMatch match = found.next();
-        const auto book = std::find_if(Books.begin(), Books.end(), [&](const Book& entry) {
-            return translated(entry.abbreviation) == match.captured(1);
-        });
-        const QString name = translated(book->name);
+    for (QRegularExpressionMatchIterator each = found.pattern.globalMatch(shown); each.hasNext();) {
+        const QRegularExpressionMatch match = each.next();
+        const QString name = translated(Books[size_t(found.abbreviations.indexOf(match.captured(1)))].name);
         QString words;
         if (match.hasCaptured(4))
             words = QCoreApplication::translate("Scripture", "%1, chapter %2, verses %3 to %4")

@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "controls.h"
 
+#include "announce.h"
 #include "spokentext.h"
 #include "zoom.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusFrame>
 #include <QFontDatabase>
@@ -108,6 +110,20 @@ private:
     QPointer<QFocusFrame> ring;
 };
 
+// Names the boxes anew as a screen reader starts, for their texts may have
+// changed while none listened: Qt calls this before the screen reader can ask.
+class OwedNames : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active)
+            return;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* display = qobject_cast<DisplayLabel*>(widget))
+                display->nameForScreenReader();
+    }
+};
+
 }  // namespace
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
@@ -154,6 +170,9 @@ DisplayLabel::DisplayLabel(QWidget* parent) : QLabel(parent)
     setTextInteractionFlags(Qt::NoTextInteraction);
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    static OwedNames owed;
+    static const bool observed = (QAccessible::installActivationObserver(&owed), true);
+    Q_UNUSED(observed);
 }
 
 void DisplayLabel::showWholeTextOnHover()
@@ -183,6 +202,14 @@ void DisplayLabel::refreshTip()
         QHelpEvent again(QEvent::ToolTip, mapFromGlobal(QCursor::pos()), QCursor::pos());
         event(&again);
     }
+}
+
+void DisplayLabel::nameForScreenReader()
+{
+    if (!screenReaderListens())
+        return;
+    const QString spoken = spokenText(text());
+    setAccessibleName(spoken == text() ? QString() : spoken);
 }
 
 SelectionList::SelectionList(QWidget* parent) : QComboBox(parent)
@@ -242,9 +269,7 @@ void setLabelText(QLabel* label, const std::string& text)
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     label->setText(shown);
     if (auto* display = qobject_cast<DisplayLabel*>(label)) {
-        // A screen reader reads the box's text with its references in words.
-        const QString spoken = spokenText(shown);
-        display->setAccessibleName(spoken == shown ? QString() : spoken);
+        display->nameForScreenReader();
         display->refreshTip();
     }
 }

@@ -49,6 +49,9 @@ public:
     void showWholeTextOnHover();
     // Shows the current text in the tool tip if it is open over this box.
     void refreshTip();
+    // A screen reader reads the box's text with its references in words. The
+    // words are worked out only while one listens, and at once when one starts.
+    void nameForScreenReader();
 
 protected:
     bool event(QEvent* e) override;

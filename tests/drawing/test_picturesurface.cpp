@@ -62,6 +62,7 @@ private slots:
     void probes_data();
     void probes();
     void lineWidthAndEnds();
+    void lineOffThePicture();
     void fillSettings();
     void pointer_data();
     void pointer();
@@ -145,6 +146,36 @@ void TestPictureSurface::lineWidthAndEnds()
     QCOMPARE(pixelAt(drawn, 200, 100), white);
     QCOMPARE(pixelAt(drawn, 100 - 15 / 12.1125, 100), black);
     QCOMPARE(pixelAt(drawn, 200 + 15 / 12.1125, 100), black);
+}
+
+// A line that runs off the picture is drawn up to its edges; one wholly off
+// it draws nothing.
+void TestPictureSurface::lineOffThePicture()
+{
+    PictureSurface pic;
+    const QImage blank = pic.image().copy();
+    pic.line(-100, 100, 1000, 100, drawing::brightWhite);
+    const QImage& drawn = pic.image();
+    // The rows the line covers, and nothing above or below them at either
+    // edge: a brush beyond an edge would spill into the next row.
+    const auto isWhite = [&](int x, int y) { return (drawn.pixel(x, y) | 0xff000000) == white; };
+    int top = 0;
+    while (top < drawn.height() && !isWhite(10, top))
+        ++top;
+    int bottom = top;
+    while (isWhite(10, bottom + 1))
+        ++bottom;
+    for (const int x : {0, int(drawn.width()) - 1}) {
+        QVERIFY(isWhite(x, top));
+        QVERIFY(isWhite(x, bottom));
+        QVERIFY(!isWhite(x, top - 1));
+        QVERIFY(!isWhite(x, bottom + 1));
+    }
+
+    PictureSurface off;
+    off.line(-100, -100, -50, -120, drawing::brightWhite);
+    off.line(1000, 100, 1100, 100, drawing::brightWhite);
+    QCOMPARE(off.image(), blank);
 }
 
 void TestPictureSurface::fillSettings()

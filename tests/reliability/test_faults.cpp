@@ -112,7 +112,7 @@ QByteArray otherPicture(QSize size = OtherPicture)
 // Copies the built program directory to `directory` and applies the fault.
 bool prepare(const QString& directory, Fault fault)
 {
-    if (!QDir().mkpath(directory))
+    if (!QDir().mkpath(directory) || !markAsBuildTree(directory))
         return false;
     for (const QString name : {"VODURURE", "winhelp", "VODURURE.HLP", "me1.bmp"}) {
         const QString target = directory + "/" + name;

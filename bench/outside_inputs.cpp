@@ -285,7 +285,7 @@ std::vector<Case> cases()
          true},
         {"help/HTML large letters drawn over one another",
          [](const QString& p) {
-             return write(p, filled("<p style=\"font-size: 600px; letter-spacing: -600px\">", "W"));
+             return write(p, filled("<p style=\"font-family: DejaVu Sans Mono; font-size: 600px; letter-spacing: -361px\">", "W"));
          },
          true},
         {"help/HTML large letters, their lines piled",

@@ -394,7 +394,7 @@ void runAndCheck(const QString& directory, const QProcessEnvironment& env, const
 // the program's directory may hold them. Each opens the viewer on its text
 // or on its message saying why not, in little memory, and the viewer ends
 // when its window is closed.
-enum HostileHelp { NamesAFifo, NamesDevices, DataPictures, DeepTables };
+enum HostileHelp { NamesAFifo, NamesDevices, DataPictures, DeepTables, PiledLetters };
 
 QByteArray hostileHelp(HostileHelp kind)
 {
@@ -419,6 +419,12 @@ QByteArray hostileHelp(HostileHelp kind)
     case DeepTables:
         // Tables 24 deep, which took Qt about 114 s to lay out.
         return title + QByteArray("<table><tr><td>").repeated(24) + "Help";
+    case PiledLetters:
+        // 32,600 letters of 600 pixels, each drawn over the one before it
+        // (the letter spacing takes back nearly all of their width), within
+        // every bound of the text's size: 10 s before the viewer took Esc.
+        return title + "<p style=\"font-family: DejaVu Sans Mono; font-size: 600px; letter-spacing: -361px\">"
+            + QByteArray("W").repeated(32600);
     }
     return {};
 }
@@ -732,6 +738,7 @@ void TestFaults::hostileHelpFiles_data()
     QTest::newRow("devices and /proc named as pictures") << NamesDevices << "Beadora Help";
     QTest::newRow("five pictures of 5600 x 5600 as data: addresses") << DataPictures << "Beadora Help";
     QTest::newRow("tables 24 deep") << DeepTables << "Help";
+    QTest::newRow("large letters drawn over one another") << PiledLetters << "Beadora Help";
 }
 
 // Alt+H in the program with such a help file in its directory.
@@ -762,7 +769,12 @@ void TestFaults::hostileHelpFiles()
     // machine (bench/outside_inputs.cpp times the viewer's part).
     qInfo("the viewer showed its window %lld ms after Alt+H, at most %lld MiB", elapsed, memory);
     QVERIFY2(memory > 0 && memory < 300, qPrintable(QString::number(memory)));
+    // It takes the request once it has drawn the window: a bound on a
+    // hang, well above the few milliseconds it takes.
+    QElapsedTimer closing;
+    closing.start();
     QVERIFY2(closeViewerAndWait(desktop, title), "the help viewer does not end when its window is closed");
+    QVERIFY2(closing.elapsed() < 2000, qPrintable(QString::number(closing.elapsed())));
     QVERIFY(focus(desktop, beadora, beadora.windowId()));
     beadora.key("Escape");
     QCOMPARE(beadora.waitForExit(), 0);

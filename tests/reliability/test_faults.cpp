@@ -22,6 +22,8 @@
 #include <optional>
 #include <random>
 
+#include <csignal>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -500,6 +502,7 @@ private slots:
     void hostileHelpFiles_data();
     void hostileHelpFiles();
     void viewerOpensOnlyItsHelpFile();
+    void viewerTakesAFloodOfRaises();
 };
 
 void TestFaults::pictureFile_data()
@@ -850,6 +853,27 @@ void TestFaults::viewerOpensOnlyItsHelpFile()
     }
     opened.removeDuplicates();
     QVERIFY2(opened.isEmpty(), qPrintable("the help viewer touched:\n" + opened.join('\n')));
+}
+
+// Help pressed again asks the viewer to come forward with a signal, which
+// any process of the user may send as often as it likes: half a million of
+// them froze the viewer for good, its event loop blocked in their handler.
+// It is then one request, and Esc still closes it at once.
+void TestFaults::viewerTakesAFloodOfRaises()
+{
+    Desktop desktop;
+    QVERIFY(desktop.isReady());
+    RealProgram viewer(desktop, RealProgram::viewer({RealProgram::builtHelpFile()}, "Beadora Help"));
+    QVERIFY(viewer.waitForWindow());
+    for (int i = 0; i < 500000; ++i)
+        QCOMPARE(::kill(pid_t(viewer.pid()), SIGUSR1), 0);
+    QVERIFY(viewer.focusWindow());
+    QElapsedTimer closing;
+    closing.start();
+    viewer.key("Escape");
+    QCOMPARE(viewer.waitForExit(), 0);
+    // A bound on a hang, well above the time it takes.
+    QVERIFY2(closing.elapsed() < 2000, qPrintable(QString::number(closing.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(TestFaults)

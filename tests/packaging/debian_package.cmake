@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Beadora project
 # Builds the Debian package as a distribution does, from the source release:
 # scripts/release.sh writes the tarball into WORK twice (the same bytes both
-# times), each is unpacked, and dpkg-buildpackage builds the package from
+# times, and a checksum that holds for them), each is unpacked, and dpkg-buildpackage builds the package from
 # each. The first build runs the tests on a build machine without the tools
 # they may lack: no X server, window manager, Orca, weston, lintian or
 # reuse, no display; each test passes or skips saying why. The second builds
@@ -46,6 +46,7 @@ if(STEP STREQUAL "release")
   foreach(build one two)
     file(MAKE_DIRECTORY ${WORK}/${build})
     run(${build} ${build}-release ${SOURCE}/scripts/release.sh ${WORK}/${build})
+    run(${build} ${build}-checksum sha256sum --check --strict ${name}.tar.gz.sha256)
     run(${build} ${build}-unpacking tar -xzf ${name}.tar.gz)
   endforeach()
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/one/${name}.tar.gz ${WORK}/two/${name}.tar.gz

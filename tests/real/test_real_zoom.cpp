@@ -61,6 +61,16 @@ QRect clientArea(const Desktop& desktop, RealProgram& program)
     return {desktop.origin(program.windowId()), size};
 }
 
+// Two steps of Ctrl+plus, each waited for: the window at 150 %.
+bool zoomTo150(const Desktop& desktop, RealProgram& program)
+{
+    program.key("ctrl+plus");
+    if (!program.waitFor([&](RealProgram&) { return clientArea(desktop, program).width() == 761; }))
+        return false;
+    program.key("ctrl+plus");
+    return program.waitFor([&](RealProgram&) { return clientArea(desktop, program).size() == QSize(914, 621); });
+}
+
 // The client area with the window manager's frame round it.
 QRect framed(const Desktop& desktop, RealProgram& program)
 {
@@ -185,10 +195,7 @@ void TestRealZoom::zoomComesBackAtTheNextStart()
     {
         RealProgram program(desktop, settings.environment());
         QVERIFY(program.waitForWindow());
-        program.key("ctrl+plus");
-        QVERIFY(program.waitFor([&](RealProgram&) { return clientArea(desktop, program).width() == 761; }));
-        program.key("ctrl+plus");
-        QVERIFY(program.waitFor([&](RealProgram&) { return clientArea(desktop, program).size() == QSize(914, 621); }));
+        QVERIFY(zoomTo150(desktop, program));
         program.key("Escape");
         QCOMPARE(program.waitForExit(), 0);
     }
@@ -233,10 +240,7 @@ void TestRealZoom::theViewerOpensAtTheProgramsZoom()
     const Settings settings;
     RealProgram program(desktop, settings.environment());
     QVERIFY(program.waitForWindow());
-    program.key("ctrl+plus");
-    QVERIFY(program.waitFor([&](RealProgram&) { return clientArea(desktop, program).width() == 761; }));
-    program.key("ctrl+plus");
-    QVERIFY(program.waitFor([&](RealProgram&) { return clientArea(desktop, program).size() == QSize(914, 621); }));
+    QVERIFY(zoomTo150(desktop, program));
     program.key("alt+h");
     QStringList viewer;
     QVERIFY(program.waitFor([&](RealProgram&) { return !(viewer = desktop.windowsNamed("Beadora Help")).isEmpty(); }));

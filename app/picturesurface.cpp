@@ -119,8 +119,14 @@ void PictureSurface::circle(double x, double y, double radius, drawing::Colour c
     const QRgb outline = toRgb(colour);
     const QRgb inside = toRgb(fillColour);
     const bool filled = fillStyle == drawing::FillStyle::solid;
-    for (int j = int(std::floor(centreY - outer)); j <= int(std::ceil(centreY + outer)); ++j) {
-        for (int i = int(std::floor(centreX - outer)); i <= int(std::ceil(centreX + outer)); ++i) {
+    // Only the pixels of the picture are walked: at a large scale the
+    // circle's box may be far larger than the picture.
+    const int top = std::max(int(std::floor(centreY - outer)), 0);
+    const int bottom = std::min(int(std::ceil(centreY + outer)), picture.height() - 1);
+    const int left = std::max(int(std::floor(centreX - outer)), 0);
+    const int right = std::min(int(std::ceil(centreX + outer)), picture.width() - 1);
+    for (int j = top; j <= bottom; ++j) {
+        for (int i = left; i <= right; ++i) {
             const double d = std::hypot(i + 0.5 - centreX, j + 0.5 - centreY);
             if (d > outer)
                 continue;

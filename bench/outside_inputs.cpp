@@ -283,6 +283,16 @@ std::vector<Case> cases()
         {"help/HTML lines in a large font, nearly too tall",
          [](const QString& p) { return write(p, page("<p style=\"font-size: 200px\">" + QByteArray("W ").repeated(7000))); },
          true},
+        {"help/HTML large letters drawn over one another",
+         [](const QString& p) {
+             return write(p, filled("<p style=\"font-family: DejaVu Sans Mono; font-size: 600px; letter-spacing: -361px\">", "W"));
+         },
+         true},
+        {"help/HTML large letters, their lines piled",
+         [](const QString& p) {
+             return write(p, filled("<p style=\"font-size: 150px; line-height: 1%\">", "W "));
+         },
+         true},
         {"help/HTML background pictures on every element",
          [](const QString& p) { return write(p, html("<span style=\"background-image: url(x)\">x</span>")); }, true},
         {"help/HTML colours on every element",

@@ -120,6 +120,7 @@ def help_files():
     yield "fault-long-word-large-font.html", b"<p style='font-size: 200px'>" + b"W" * 30000
     yield "fault-letter-with-marks.txt", "a".encode() + "\u0301".encode() * 16000
     yield "fault-style-sheet-sibling-rules.html", b"<style>" + b"p~p~p~p{color:red}" * 500 + b"</style>" + b"<p>x" * 1000
+    yield "fault-letters-drawn-over-one-another.html", b"<p style='font-family: DejaVu Sans Mono; font-size: 600px; letter-spacing: -361px'>" + b"W" * 32600
     yield "fault-font-sizes.html", b"".join(b"<span style='font-size:%dpx'>x</span>" % (i + 1) for i in range(800))
     yield "fault-floating-pictures.html", b'<img align=left width=100000 height=100000>y ' * 600
     # Found by the fuzz target: a tag without a name, whose node Qt gives to

@@ -17,6 +17,7 @@
 #include <QStringView>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextObjectInterface>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -204,6 +206,92 @@ qreal tallest(const QTextDocument& document)
     return height;
 }
 
+// The same format with what would draw its glyphs over one another or very
+// large set within bounds; empty if nothing needs to change. Each change
+// only lowers the cost of painting: a glyph over others is drawn all the
+// same, and a large one is slow to draw and takes room to keep.
+QTextCharFormat cappedDrawing(const QTextCharFormat& format)
+{
+    QTextCharFormat capped;
+    if (format.hasProperty(QTextFormat::FontLetterSpacing)) {
+        const bool absolute = format.fontLetterSpacingType() == QFont::AbsoluteSpacing;
+        const qreal spacing = format.fontLetterSpacing();
+        const qreal bounded = absolute ? std::clamp(spacing, 0.0, HelpViewer::MaxSpacing)
+                                       : std::clamp(spacing, 100.0, HelpViewer::MaxSpacingPercent);
+        if (bounded != spacing) {
+            capped.setFontLetterSpacingType(format.fontLetterSpacingType());
+            capped.setFontLetterSpacing(bounded);
+        }
+    }
+    if (format.hasProperty(QTextFormat::FontWordSpacing)) {
+        const qreal spacing = format.fontWordSpacing();
+        if (const qreal bounded = std::clamp(spacing, 0.0, HelpViewer::MaxSpacing); bounded != spacing)
+            capped.setFontWordSpacing(bounded);
+    }
+    if (format.hasProperty(QTextFormat::FontPixelSize) && format.intProperty(QTextFormat::FontPixelSize) > HelpViewer::MaxFontPixels)
+        capped.setProperty(QTextFormat::FontPixelSize, HelpViewer::MaxFontPixels);
+    if (format.hasProperty(QTextFormat::FontPointSize) && format.fontPointSize() > HelpViewer::MaxFontPoints)
+        capped.setFontPointSize(HelpViewer::MaxFontPoints);
+    return capped;
+}
+
+// The same for a paragraph: lines drawn over one another by a line height
+// smaller than the text's, or paragraphs by negative margins.
+QTextBlockFormat cappedDrawing(const QTextBlockFormat& format)
+{
+    QTextBlockFormat capped;
+    const qreal height = format.lineHeight();
+    switch (format.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        if (height < 100)
+            capped.setLineHeight(100, QTextBlockFormat::ProportionalHeight);
+        break;
+    case QTextBlockFormat::FixedHeight:
+        capped.setLineHeight(height, QTextBlockFormat::MinimumHeight);
+        break;
+    case QTextBlockFormat::LineDistanceHeight:
+        if (height < 0)
+            capped.setLineHeight(0, QTextBlockFormat::LineDistanceHeight);
+        break;
+    default:
+        break;
+    }
+    if (format.topMargin() < 0)
+        capped.setTopMargin(0);
+    if (format.bottomMargin() < 0)
+        capped.setBottomMargin(0);
+    if (format.leftMargin() < 0)
+        capped.setLeftMargin(0);
+    if (format.rightMargin() < 0)
+        capped.setRightMargin(0);
+    return capped;
+}
+
+// Caps, all through the document, what makes painting it cost more without
+// making it any larger to lay out.
+void capDrawing(QTextDocument& document)
+{
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        cursor.setPosition(block.position());
+        if (const QTextBlockFormat capped = cappedDrawing(block.blockFormat()); !capped.properties().isEmpty())
+            cursor.mergeBlockFormat(capped);
+        if (const QTextCharFormat capped = cappedDrawing(block.charFormat()); !capped.properties().isEmpty())
+            cursor.mergeBlockCharFormat(capped);
+        std::vector<std::pair<QTextFragment, QTextCharFormat>> fragments;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (QTextCharFormat capped = cappedDrawing(it.fragment().charFormat()); !capped.properties().isEmpty())
+                fragments.emplace_back(it.fragment(), std::move(capped));
+        for (const auto& [fragment, capped] : fragments) {
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(capped);
+        }
+    }
+    cursor.endEditBlock();
+}
+
 // Why Qt would take too long to lay this document out, or could not; empty
 // if it lays out quickly in any window.
 QString layoutProblem(const QTextDocument& document)
@@ -313,10 +401,12 @@ bool HelpViewer::showContents(const QByteArray& contents, const QString& name)
     QString problem = html ? readingProblem(text) : QString();
     auto help = std::make_unique<HelpDocument>(this);
     if (problem.isEmpty()) {
-        if (html)
+        if (html) {
             help->setHtml(text);
-        else
+            capDrawing(*help);
+        } else {
             help->setPlainText(text);
+        }
         problem = layoutProblem(*help);
     }
     if (!problem.isEmpty()) {

@@ -61,6 +61,19 @@ public:
     // responding beyond.
     static constexpr qreal MaxHeight = 4000000;
 
+    // What a help file's HTML may set that would make each paint cost
+    // more without the text taking more room, and that the viewer caps: the
+    // spacing between letters and words (none below 0, as letters drawn over
+    // one another are all drawn), and the size of letters (each large one is
+    // slow to draw, and takes memory to keep). Lines and paragraphs are
+    // never drawn over one another either: a line is at least as tall as
+    // its text, and no margin is below 0. The program's help sets none of
+    // them.
+    static constexpr qreal MaxSpacing = 100;
+    static constexpr qreal MaxSpacingPercent = 400;
+    static constexpr int MaxFontPixels = 200;
+    static constexpr qreal MaxFontPoints = 150;
+
     // Shows the file (HTML or plain text), titled by its HTML title or else by
     // its name. A file that cannot be read, is no regular file, is larger
     // than MaxFileSize or asks more of Qt than the bounds above leaves a

@@ -10,7 +10,9 @@
 #include <QThread>
 #include <QWidget>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,13 +29,17 @@ namespace {
 
 constexpr int ComeForward = SIGUSR1;
 
-// The signal handler's end of a pipe that the event loop reads.
+// The signal handler's end of a pipe that the event loop reads. Both ends
+// never block: a full pipe already holds a pending request, so a byte that
+// does not fit is not needed, and a flood of signals costs one raise.
 int comeForwardPipe[2] = {-1, -1};
 
 void askedToComeForward(int)
 {
+    const int savedErrno = errno;
     const char byte = 0;
     [[maybe_unused]] const ssize_t written = ::write(comeForwardPipe[1], &byte, 1);
+    errno = savedErrno;
 }
 
 }  // namespace
@@ -82,12 +88,14 @@ void CompanionProgram::end()
 
 void comeForwardWhenAsked(QWidget* window)
 {
-    if (::pipe(comeForwardPipe) != 0)
+    if (::pipe2(comeForwardPipe, O_NONBLOCK | O_CLOEXEC) != 0)
         return;
     auto* notifier = new QSocketNotifier(comeForwardPipe[0], QSocketNotifier::Read, window);
     QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
-        char byte;
-        [[maybe_unused]] const ssize_t read = ::read(comeForwardPipe[0], &byte, 1);
+        // All the requests that came meanwhile are one raise.
+        char bytes[4096];
+        while (::read(comeForwardPipe[0], bytes, sizeof bytes) > 0) {
+        }
         showWindow(window);
     });
     struct sigaction action = {};

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -81,13 +82,45 @@ void whileOpening(QtMsgType type, const QMessageLogContext& context, const QStri
         passOn(type, context, text);
 }
 
+// Qt takes a scale factor of any size, and then crashes (below 0), draws
+// for minutes (1000) or shows no window (0, infinity, not a number). The
+// factor, and each of the screens' factors, must lie within these.
+constexpr double SmallestScale = 0.1;
+constexpr double LargestScale = 10;
+
+bool usableScale(const QByteArray& value)
+{
+    bool ok = false;
+    const double scale = value.toDouble(&ok);
+    return ok && std::isfinite(scale) && scale >= SmallestScale && scale <= LargestScale;
+}
+
+// The first scale factor in the environment that Qt cannot use, as
+// "QT_SCALE_FACTOR=1000"; empty if there is none. The screens' factors are
+// "1.5;2" or "HDMI-1=1.5;DP-1=2", one for each screen.
+QByteArray unusableScale()
+{
+    if (const QByteArray factor = qgetenv("QT_SCALE_FACTOR"); !factor.isEmpty() && !usableScale(factor))
+        return "QT_SCALE_FACTOR=" + factor;
+    const QByteArray screens = qgetenv("QT_SCREEN_SCALE_FACTORS");
+    for (const QByteArray& entry : screens.split(';'))
+        if (!entry.isEmpty() && !usableScale(entry.mid(entry.lastIndexOf('=') + 1)))
+            return "QT_SCREEN_SCALE_FACTORS=" + screens;
+    return {};
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> openDisplay(int& argc, char** argv, const QString& program)
 {
+    programName = program.toLocal8Bit();
+    if (const QByteArray scale = unusableScale(); !scale.isEmpty()) {
+        std::fprintf(stderr, "%s: cannot show a window: the scale factor %s is not a number from %g to %g.\n",
+                     programName.constData(), scale.constData(), SmallestScale, LargestScale);
+        std::exit(1);
+    }
     std::vector<HeldMessage> messages;
     held = &messages;
-    programName = program.toLocal8Bit();
     passOn = qInstallMessageHandler(whileOpening);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(passOn);

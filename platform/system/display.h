@@ -15,7 +15,10 @@ namespace platform {
 // Creates the application on the display that the environment and Qt's own
 // options name. Where no display can be opened, writes one line saying so
 // to standard error and ends the process with status 1; Qt alone would
-// abort with advice to reinstall. argc and argv must outlive the application.
+// abort with advice to reinstall. A scale factor in the environment
+// (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS) that is not a number from 0.1
+// to 10 is refused the same way, before Qt is asked to use it. argc and
+// argv must outlive the application.
 std::unique_ptr<QApplication> openDisplay(int& argc, char** argv, const QString& program);
 
 // The status to end the process with once the event loop is over; on

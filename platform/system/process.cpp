@@ -44,16 +44,19 @@ std::optional<QByteArray> programDirectory()
     return path.left(path.lastIndexOf('/'));
 }
 
-// The file beside the executable if anything of that name is there (what
-// it is, even a link that leads nowhere, is for its reader to say), else
-// the one in the installation's folder `installed`, relative to the
-// executable's directory (as "../share/beadora"), if that is there.
+// In the build tree (the marker beside the executable), the file beside
+// the executable; else the one in the installation's folder `installed`,
+// relative to the executable's directory (as "../share/beadora"). Whatever
+// else lies beside an installed executable (in /usr/bin, anything of any
+// package) is never taken for the program's own.
 QByteArray ownFile(const char* name, QByteArrayView installed)
 {
     const std::optional<QByteArray> directory = programDirectory();
     if (!directory)
         return {};
-    const QByteArray beside = *directory + '/' + name;
+    struct stat info;
+    if (::lstat((*directory + "/" BEADORA_BUILD_TREE_MARKER).constData(), &info) == 0)
+        return *directory + '/' + name;
     // The directory is the kernel's, with no link in it, so each ".." is
     // the directory above.
     QByteArray folder = *directory;
@@ -61,11 +64,7 @@ QByteArray ownFile(const char* name, QByteArrayView installed)
         folder.truncate(qMax(folder.lastIndexOf('/'), 0));
         installed = installed.sliced(3);
     }
-    const QByteArray inInstallation = folder + '/' + installed.toByteArray() + '/' + name;
-    struct stat info;
-    if (::lstat(beside.constData(), &info) == 0 || ::lstat(inInstallation.constData(), &info) != 0)
-        return beside;
-    return inInstallation;
+    return folder + '/' + installed.toByteArray() + '/' + name;
 }
 
 }  // namespace

@@ -25,13 +25,13 @@ namespace platform {
 // status 1.
 void openStandardDescriptors();
 
-// Where the program's own file of this name is: in the directory that holds
-// the program's executable, whatever that directory is named and wherever
-// the program was started from. Where nothing of that name is there, in the
-// folder that an installation puts the program's data in (datadir/beadora),
-// found from the executable's directory so that an installed tree may be
-// moved whole, if it is there; else beside the executable all the same.
-// Empty when that directory cannot be read.
+// Where the program's own file of this name is: in the folder that an
+// installation puts the program's data in (datadir/beadora), found from the
+// directory that holds the program's executable, so that an installed tree
+// may be moved whole; in the build tree, marked by a file
+// BEADORA_BUILD_TREE_MARKER beside the executable, in that directory
+// itself, whatever it is named. Either way wherever the program was started
+// from. Empty when that directory cannot be read.
 QByteArray programFile(const char* name);
 // The same for a program that this one starts, whose folder in an
 // installation is libexecdir/beadora.

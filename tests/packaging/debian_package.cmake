@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Beadora project
 # Builds the Debian package as a distribution does, from the source release:
 # scripts/release.sh writes the tarball into WORK twice (the same bytes both
-# times), each is unpacked, and dpkg-buildpackage builds the package from
-# each. The first build runs the tests on a build machine without the tools
-# they may lack: no X server, window manager, Orca, weston, lintian or
-# reuse, no display; each test passes or skips saying why. The second builds
+# times, and a checksum that holds for them), each is unpacked, and dpkg-buildpackage builds the package from
+# each. The first build runs the tests on a build machine with the tools
+# that debian/control declares for them and without the others (lintian,
+# git), with no display; each test passes or skips saying why, and the
+# count of those that ran is said. The second builds
 # without the tests, and the source package too, and must give the same
 # packages, byte for byte. Then lintian at its most demanding finds nothing
 # to say, the package holds what it should, software centres see its
@@ -46,6 +47,7 @@ if(STEP STREQUAL "release")
   foreach(build one two)
     file(MAKE_DIRECTORY ${WORK}/${build})
     run(${build} ${build}-release ${SOURCE}/scripts/release.sh ${WORK}/${build})
+    run(${build} ${build}-checksum sha256sum --check --strict ${name}.tar.gz.sha256)
     run(${build} ${build}-unpacking tar -xzf ${name}.tar.gz)
   endforeach()
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/one/${name}.tar.gz ${WORK}/two/${name}.tar.gz
@@ -107,10 +109,19 @@ foreach(skip IN LISTS qttest_skips)
     message(FATAL_ERROR "a test skipped without saying why: ${skip}")
   endif()
 endforeach()
+# A QtTest program whose initTestCase skips ran none of its tests, though
+# CTest counts it as passed.
+string(REGEX MATCH "out of ([0-9]+)" total "${summary}")
+set(total ${CMAKE_MATCH_1})
+set(whole_skips ${qttest_skips})
+list(FILTER whole_skips INCLUDE REGEX "::initTestCase\\(\\) ")
+list(LENGTH whole_skips whole_skips)
+math(EXPR ran "${total} - ${skipped_count} - ${whole_skips}")
 list(JOIN skipped "\n" skipped)
 list(JOIN reasons "\n" reasons)
 list(JOIN qttest_skips "\n" qttest_skips)
-message("Skipped in the package build, on a machine without those tools:\n${skipped}\n${reasons}\n${qttest_skips}")
+message("${ran} of ${total} tests ran in the package build; skipped, on a machine without those tools:\n"
+        "${skipped}\n${reasons}\n${qttest_skips}")
 
 # Each compile and link line has the flags of dpkg-buildflags, once each, and
 # only the tests are compiled with precompiled headers.

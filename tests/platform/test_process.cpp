@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Beadora project
 // The process: closed standard descriptors are taken by /dev/null and by
-// nothing else, the program's own files are beside its executable whatever
-// its directory is named, or else in an installation's folders found from
-// it, and a program is started with its arguments byte for byte, as a child
+// nothing else, the program's own files are beside its executable in the
+// build tree whatever its directory is named, and else only in an
+// installation's folders found from it, and a program is started with its arguments byte for byte, as a child
 // of this process that ends when it ends.
 #include "process.h"
 
@@ -146,6 +146,7 @@ void TestProcess::ownFilesAreBesideTheExecutable()
     QVERIFY(self.open(QIODevice::ReadOnly));
     const QByteArray copy = directory.write("test_process", self.readAll(), 0700);
     QVERIFY(!copy.isEmpty());
+    QVERIFY(!directory.write(BEADORA_BUILD_TREE_MARKER, {}, 0600).isEmpty());
     QCOMPARE(runCopy(copy, PrintProgramFile), directory.path() + "/me1.bmp");
 }
 
@@ -154,19 +155,23 @@ void TestProcess::installedFilesAreFoundFromTheExecutable_data()
     // In an installed tree: "bin" is the executable's folder, "data" the
     // installation's folder for the program's data, "helpers" that for the
     // programs it starts. `present` are the files there ("link" a link that
-    // leads nowhere); the picture and the viewer are then found in the
-    // folders named.
+    // leads nowhere, "marker" the build tree's marker); the picture and the
+    // viewer are then found in the folders named.
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("viewer");
     QTest::newRow("installed") << QStringList{"data/me1.bmp", "helpers/winhelp"} << "data" << "helpers";
-    QTest::newRow("beside the executable first")
-        << QStringList{"bin/me1.bmp", "bin/winhelp", "data/me1.bmp", "helpers/winhelp"} << "bin" << "bin";
-    QTest::newRow("one beside, one installed") << QStringList{"bin/me1.bmp", "helpers/winhelp"} << "bin" << "helpers";
-    QTest::newRow("nowhere: beside") << QStringList{} << "bin" << "bin";
-    QTest::newRow("each in the other's folder: beside")
-        << QStringList{"data/winhelp", "helpers/me1.bmp"} << "bin" << "bin";
-    QTest::newRow("a link beside that leads nowhere") << QStringList{"bin/link", "data/me1.bmp"} << "bin" << "bin";
+    // As an unrelated /usr/bin/winhelp of another package would be.
+    QTest::newRow("installed, others' files beside")
+        << QStringList{"bin/me1.bmp", "bin/winhelp", "data/me1.bmp", "helpers/winhelp"} << "data" << "helpers";
+    QTest::newRow("installed, files missing: still the installed folders")
+        << QStringList{"bin/me1.bmp", "bin/winhelp"} << "data" << "helpers";
+    QTest::newRow("build tree: beside first")
+        << QStringList{"bin/marker", "bin/me1.bmp", "bin/winhelp", "data/me1.bmp", "helpers/winhelp"} << "bin" << "bin";
+    QTest::newRow("build tree, nothing beside: beside all the same")
+        << QStringList{"bin/marker", "data/me1.bmp", "helpers/winhelp"} << "bin" << "bin";
+    QTest::newRow("build tree marked by a link that leads nowhere")
+        << QStringList{"bin/link", "data/me1.bmp", "helpers/winhelp"} << "bin" << "bin";
 }
 
 void TestProcess::installedFilesAreFoundFromTheExecutable()
@@ -186,8 +191,10 @@ void TestProcess::installedFilesAreFoundFromTheExecutable()
     for (const QString& file : present) {
         const auto [folder, name] = std::pair{file.section('/', 0, 0), file.section('/', 1)};
         if (name == "link") {
-            QVERIFY(QFile::link(root + "/nothing", folders[folder] + "/me1.bmp"));
-            QVERIFY(QFile::link(root + "/nothing", folders[folder] + "/winhelp"));
+            QVERIFY(QFile::link(root + "/nothing", folders[folder] + "/" BEADORA_BUILD_TREE_MARKER));
+        } else if (name == "marker") {
+            QFile made(folders[folder] + "/" BEADORA_BUILD_TREE_MARKER);
+            QVERIFY(made.open(QIODevice::WriteOnly));
         } else {
             QFile made(folders[folder] + '/' + name);
             QVERIFY(made.open(QIODevice::WriteOnly));

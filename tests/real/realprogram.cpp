@@ -256,6 +256,12 @@ void writeTextFile(const QString& path, const QByteArray& content)
         file.write(content);
 }
 
+bool markAsBuildTree(const QString& directory)
+{
+    QFile marker(directory + QStringLiteral("/" BEADORA_BUILD_TREE_MARKER));
+    return marker.open(QIODevice::WriteOnly);
+}
+
 Desktop::Desktop(WindowManager manager_, AccessibilityBus accessibility, QSize screen) : manager(manager_)
 {
     // -displayfd lets the server pick a free display; -noreset keeps it up

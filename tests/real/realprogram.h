@@ -111,6 +111,9 @@ QString readTextFile(const QString& path);
 // Writes a small file of the test's own, such as a configuration it hands a
 // program; what cannot be written shows as the program's failure.
 void writeTextFile(const QString& path, const QByteArray& content);
+// Marks a folder that a copy of the built program is put in as a build tree,
+// where the program takes its files from beside it, as in build/program.
+bool markAsBuildTree(const QString& directory);
 
 // The environment that runs the program in this time zone with its clock
 // set by libfaketime; `fakeTime` is what FAKETIME takes, such as

@@ -4,7 +4,8 @@
 // display can be opened: help, version and refusals answer at once, and a
 // start without a display ends with one line and status 1, never an abort.
 // On an X server the windows carry the application id as their class, and
-// Qt's own options still reach Qt.
+// Qt's own options still reach Qt. A scale factor Qt cannot use is refused
+// in one line before any window.
 #include "realprogram.h"
 
 #include <QFileInfo>
@@ -57,6 +58,8 @@ private slots:
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
     void windowsCarryTheApplicationId();
+    void scaleFactors_data();
+    void scaleFactors();
 };
 
 void TestRealCommandLine::answersWithoutADisplay_data()
@@ -183,6 +186,65 @@ void TestRealCommandLine::windowsCarryTheApplicationId()
     QCOMPARE(windowClassOf(desktop, help.first()), (QStringList{"beadora-help", WindowClass}));
     viewer.terminate();
     viewer.waitForFinished();
+}
+
+void TestRealCommandLine::scaleFactors_data()
+{
+    QTest::addColumn<bool>("viewer");
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("refused");
+    for (const bool viewer : {false, true}) {
+        const QString prefix = viewer ? "viewer: " : "";
+        // Below 0 Qt crashed, at 1000 it drew for 14 s before any window,
+        // and at the others it showed no window, for good.
+        for (const char* value : {"-1", "0", "nan", "inf", "1e308", "1000", "two"})
+            QTest::newRow(qPrintable(prefix + "QT_SCALE_FACTOR=" + value)) << viewer << "QT_SCALE_FACTOR" << value << true;
+        for (const char* value : {"1;1000", "screen=0"})
+            QTest::newRow(qPrintable(prefix + "QT_SCREEN_SCALE_FACTORS=" + value))
+                << viewer << "QT_SCREEN_SCALE_FACTORS" << value << true;
+        QTest::newRow(qPrintable(prefix + "QT_SCALE_FACTOR=1.5, taken")) << viewer << "QT_SCALE_FACTOR" << "1.5" << false;
+        QTest::newRow(qPrintable(prefix + "QT_SCREEN_SCALE_FACTORS=screen=2;1.5, taken"))
+            << viewer << "QT_SCREEN_SCALE_FACTORS" << "screen=2;1.5" << false;
+    }
+}
+
+void TestRealCommandLine::scaleFactors()
+{
+    QFETCH(bool, viewer);
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(bool, refused);
+    Desktop desktop;
+    QVERIFY(desktop.isReady());
+    const QString helpFile = RealProgram::builtHelpFile();
+    QProcessEnvironment extra;
+    extra.insert(variable, value);
+    if (!refused) {
+        RealProgram program(desktop, viewer ? RealProgram::viewer({helpFile}, "Beadora Help", extra)
+                                            : RealProgram::Start{{}, {}, {}, extra, {}, {}});
+        QVERIFY(program.waitForWindow());
+        program.key("Escape");
+        QCOMPARE(program.waitForExit(), 0);
+        return;
+    }
+    QProcessEnvironment env = desktop.environment();
+    env.insert(extra);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(viewer ? Viewer : RealProgram::builtProgram(), viewer ? QStringList{helpFile} : QStringList{});
+    // Refused before Qt draws anything: a bound on a hang.
+    const bool ended = process.waitForFinished(2000);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    QVERIFY(ended);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(linesOf(process.readAllStandardError()),
+             QStringList{(viewer ? "winhelp" : "beadora") + QString(": cannot show a window: the scale factor ")
+                         + variable + "=" + value + " is not a number from 0.1 to 10."});
 }
 
 QTEST_GUILESS_MAIN(TestRealCommandLine)

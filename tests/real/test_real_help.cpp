@@ -32,7 +32,8 @@ bool showsLabel(RealProgram& program, const QString& part)
 // record appears whole: it is written aside and then renamed.
 QString placeProgram(const QString& directory, const QString& record)
 {
-    if (!QDir().mkpath(directory) || !QFile::copy(RealProgram::builtProgram(), directory + "/VODURURE"))
+    if (!QDir().mkpath(directory) || !markAsBuildTree(directory)
+        || !QFile::copy(RealProgram::builtProgram(), directory + "/VODURURE"))
         return {};
     QFile viewer(directory + "/winhelp");
     if (!viewer.open(QIODevice::WriteOnly))
@@ -175,6 +176,7 @@ void TestRealHelp::missingViewerIsReported()
     QTemporaryDir scratch;
     const QString copy = scratch.filePath("VODURURE");
     QVERIFY(QFile::copy(RealProgram::builtProgram(), copy));
+    QVERIFY(markAsBuildTree(scratch.path()));
 
     Desktop desktop;
     QVERIFY(desktop.isReady());

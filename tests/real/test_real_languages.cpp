@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -113,6 +115,9 @@ private slots:
     void theCommandLineIsForOneRun();
     void unusableSettingsStartTheProgram_data();
     void unusableSettingsStartTheProgram();
+    void theViewerSpeaksTheProgramsLanguage_data();
+    void theViewerSpeaksTheProgramsLanguage();
+    void helpAfterALanguageChangeIsInTheNewLanguage();
 
 private:
     std::unique_ptr<Desktop> desktop;
@@ -313,6 +318,67 @@ void TestRealLanguages::unusableSettingsStartTheProgram()
     const QStringList lines = errorLines(errors);
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().contains(error), qPrintable(lines.first()));
+}
+
+void TestRealLanguages::theViewerSpeaksTheProgramsLanguage_data()
+{
+    // The desktop's language, which the viewer would take were it handed the
+    // program's in a variable that these come before.
+    QTest::addColumn<QStringList>("variables");
+    QTest::newRow("LANGUAGE") << QStringList{"LANGUAGE=fr"};
+    QTest::newRow("LC_ALL") << QStringList{"LC_ALL=it_IT.UTF-8"};
+}
+
+// The program in German, from its command line; the viewer it starts says in
+// German, in its title, that the help file is missing.
+void TestRealLanguages::theViewerSpeaksTheProgramsLanguage()
+{
+    QFETCH(QStringList, variables);
+    QTemporaryDir copy;
+    const QString built = QFileInfo(RealProgram::builtProgram()).absolutePath();
+    for (const QString name : {"VODURURE", "winhelp"}) {
+        QVERIFY(QFile::copy(built + "/" + name, copy.filePath(name)));
+        QVERIFY(QFile::setPermissions(copy.filePath(name), QFile::permissions(built + "/" + name)));
+    }
+    QVERIFY(markAsBuildTree(copy.path()));
+    RealProgram program(*desktop, {copy.filePath("VODURURE"), {"--language", "de"}, {}, environment(variables), {}, {}});
+    QVERIFY(program.waitForWindow());
+    program.key("alt+h");
+    QStringList viewer;
+    QVERIFY(program.waitFor([&](RealProgram&) {
+        return !(viewer = desktop->windowsNamed("Hilfe")).isEmpty() || !desktop->windowsNamed("Aide").isEmpty()
+            || !desktop->windowsNamed("Guida").isEmpty();
+    }));
+    QVERIFY(!viewer.isEmpty());
+    QVERIFY(desktop->closeWindow(viewer.first()));
+    QVERIFY(program.waitFor([&](RealProgram&) { return desktop->windowsNamed("Hilfe").isEmpty(); }));
+    QVERIFY(program.focusWindow());
+    program.key("Escape");
+    QCOMPARE(program.waitForExit(), 0);
+}
+
+// Help in English, then German chosen from the menu: Help opens the German
+// help file, where the English viewer is not brought back.
+void TestRealLanguages::helpAfterALanguageChangeIsInTheNewLanguage()
+{
+    QTemporaryDir config;
+    RealProgram program(*desktop, QStringList{}, environment({"XDG_CONFIG_HOME=" + config.path()}));
+    QVERIFY(program.waitForWindow());
+    program.key("alt+h");
+    QVERIFY(program.waitFor([&](RealProgram&) { return !desktop->windowsNamed("Beadora Help").isEmpty(); }));
+    QVERIFY(program.focusWindow());
+    program.key("Menu");
+    QVERIFY(program.waitFor([&](RealProgram& p) { return menuIsOpen(*desktop, p); }));
+    program.key("d");
+    QVERIFY(program.waitFor([](RealProgram& p) { return frameName(p) == "Beadora für Windows, v.5.0"; }));
+    program.key("alt+h");
+    QVERIFY(program.waitFor([&](RealProgram&) {
+        return !desktop->windowsNamed("Beadora-Hilfe").isEmpty() && desktop->windowsNamed("Beadora Help").isEmpty();
+    }));
+    QVERIFY(program.focusWindow());
+    program.key("Escape");
+    QCOMPARE(program.waitForExit(), 0);
+    QVERIFY(desktop->windowsNamed("Beadora-Hilfe").isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRealLanguages)

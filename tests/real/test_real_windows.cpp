@@ -126,6 +126,7 @@ void TestRealWindows::missingViewerMessageStaysInFrontWithoutBlocking()
     QTemporaryDir scratch;
     const QString copy = scratch.filePath("VODURURE");
     QVERIFY(QFile::copy(RealProgram::builtProgram(), copy));
+    QVERIFY(markAsBuildTree(scratch.path()));
     Desktop desktop(Desktop::WindowManager::openbox);
     QVERIFY(desktop.isReady());
     QProcessEnvironment env;

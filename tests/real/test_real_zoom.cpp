@@ -43,14 +43,32 @@ struct Settings {
 };
 
 // The window's client area on the screen, in the screen's pixels.
-QRect clientArea(const Desktop& desktop, RealProgram& program)
+QSize clientSize(const Desktop& desktop, const QString& window)
 {
     static const QRegularExpression size("Geometry: (\\d+)x(\\d+)");
     const QRegularExpressionMatch found =
-        size.match(QString::fromUtf8(desktop.run("xdotool", {"getwindowgeometry", program.windowId()})));
+        size.match(QString::fromUtf8(desktop.run("xdotool", {"getwindowgeometry", window})));
     if (!found.hasMatch())
         return {};
-    return {desktop.origin(program.windowId()), QSize(found.captured(1).toInt(), found.captured(2).toInt())};
+    return {found.captured(1).toInt(), found.captured(2).toInt()};
+}
+
+QRect clientArea(const Desktop& desktop, RealProgram& program)
+{
+    const QSize size = clientSize(desktop, program.windowId());
+    if (size.isEmpty())
+        return {};
+    return {desktop.origin(program.windowId()), size};
+}
+
+// Two steps of Ctrl+plus, each waited for: the window at 150 %.
+bool zoomTo150(const Desktop& desktop, RealProgram& program)
+{
+    program.key("ctrl+plus");
+    if (!program.waitFor([&](RealProgram&) { return clientArea(desktop, program).width() == 761; }))
+        return false;
+    program.key("ctrl+plus");
+    return program.waitFor([&](RealProgram&) { return clientArea(desktop, program).size() == QSize(914, 621); });
 }
 
 // The client area with the window manager's frame round it.
@@ -117,6 +135,7 @@ private slots:
     void wholeWindowOnTheScreen();
     void zoomComesBackAtTheNextStart();
     void twoHundredPercentIsTheDesktopsScaleOfTwo();
+    void theViewerOpensAtTheProgramsZoom();
 };
 
 void TestRealZoom::wholeWindowOnTheScreen_data()
@@ -176,10 +195,7 @@ void TestRealZoom::zoomComesBackAtTheNextStart()
     {
         RealProgram program(desktop, settings.environment());
         QVERIFY(program.waitForWindow());
-        program.key("ctrl+plus");
-        QVERIFY(program.waitFor([&](RealProgram&) { return clientArea(desktop, program).width() == 761; }));
-        program.key("ctrl+plus");
-        QVERIFY(program.waitFor([&](RealProgram&) { return clientArea(desktop, program).size() == QSize(914, 621); }));
+        QVERIFY(zoomTo150(desktop, program));
         program.key("Escape");
         QCOMPARE(program.waitForExit(), 0);
     }
@@ -214,6 +230,24 @@ void TestRealZoom::twoHundredPercentIsTheDesktopsScaleOfTwo()
         QCOMPARE(program.waitForExit(), 0);
     }
     QVERIFY(pictures[true] == pictures[false]);
+}
+
+// The zoom chosen in the program is the viewer's too: 640 x 480 at 100 %.
+void TestRealZoom::theViewerOpensAtTheProgramsZoom()
+{
+    Desktop desktop;
+    QVERIFY(desktop.isReady());
+    const Settings settings;
+    RealProgram program(desktop, settings.environment());
+    QVERIFY(program.waitForWindow());
+    QVERIFY(zoomTo150(desktop, program));
+    program.key("alt+h");
+    QStringList viewer;
+    QVERIFY(program.waitFor([&](RealProgram&) { return !(viewer = desktop.windowsNamed("Beadora Help")).isEmpty(); }));
+    QCOMPARE(clientSize(desktop, viewer.first()), QSize(960, 720));
+    QVERIFY(program.focusWindow());
+    program.key("Escape");
+    QCOMPARE(program.waitForExit(), 0);
 }
 
 // The window drawn in memory at 150 % needs a screen with room for it.

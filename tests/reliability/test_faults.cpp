@@ -22,6 +22,8 @@
 #include <optional>
 #include <random>
 
+#include <csignal>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,7 +114,7 @@ QByteArray otherPicture(QSize size = OtherPicture)
 // Copies the built program directory to `directory` and applies the fault.
 bool prepare(const QString& directory, Fault fault)
 {
-    if (!QDir().mkpath(directory))
+    if (!QDir().mkpath(directory) || !markAsBuildTree(directory))
         return false;
     for (const QString name : {"VODURURE", "winhelp", "VODURURE.HLP", "me1.bmp"}) {
         const QString target = directory + "/" + name;
@@ -394,7 +396,7 @@ void runAndCheck(const QString& directory, const QProcessEnvironment& env, const
 // the program's directory may hold them. Each opens the viewer on its text
 // or on its message saying why not, in little memory, and the viewer ends
 // when its window is closed.
-enum HostileHelp { NamesAFifo, NamesDevices, DataPictures, DeepTables };
+enum HostileHelp { NamesAFifo, NamesDevices, DataPictures, DeepTables, PiledLetters };
 
 QByteArray hostileHelp(HostileHelp kind)
 {
@@ -419,6 +421,12 @@ QByteArray hostileHelp(HostileHelp kind)
     case DeepTables:
         // Tables 24 deep, which took Qt about 114 s to lay out.
         return title + QByteArray("<table><tr><td>").repeated(24) + "Help";
+    case PiledLetters:
+        // 32,600 letters of 600 pixels, each drawn over the one before it
+        // (the letter spacing takes back nearly all of their width), within
+        // every bound of the text's size: 10 s before the viewer took Esc.
+        return title + "<p style=\"font-family: DejaVu Sans Mono; font-size: 600px; letter-spacing: -361px\">"
+            + QByteArray("W").repeated(32600);
     }
     return {};
 }
@@ -494,6 +502,7 @@ private slots:
     void hostileHelpFiles_data();
     void hostileHelpFiles();
     void viewerOpensOnlyItsHelpFile();
+    void viewerTakesAFloodOfRaises();
 };
 
 void TestFaults::pictureFile_data()
@@ -732,6 +741,7 @@ void TestFaults::hostileHelpFiles_data()
     QTest::newRow("devices and /proc named as pictures") << NamesDevices << "Beadora Help";
     QTest::newRow("five pictures of 5600 x 5600 as data: addresses") << DataPictures << "Beadora Help";
     QTest::newRow("tables 24 deep") << DeepTables << "Help";
+    QTest::newRow("large letters drawn over one another") << PiledLetters << "Beadora Help";
 }
 
 // Alt+H in the program with such a help file in its directory.
@@ -762,7 +772,12 @@ void TestFaults::hostileHelpFiles()
     // machine (bench/outside_inputs.cpp times the viewer's part).
     qInfo("the viewer showed its window %lld ms after Alt+H, at most %lld MiB", elapsed, memory);
     QVERIFY2(memory > 0 && memory < 300, qPrintable(QString::number(memory)));
+    // It takes the request once it has drawn the window: a bound on a
+    // hang, well above the few milliseconds it takes.
+    QElapsedTimer closing;
+    closing.start();
     QVERIFY2(closeViewerAndWait(desktop, title), "the help viewer does not end when its window is closed");
+    QVERIFY2(closing.elapsed() < 2000, qPrintable(QString::number(closing.elapsed())));
     QVERIFY(focus(desktop, beadora, beadora.windowId()));
     beadora.key("Escape");
     QCOMPARE(beadora.waitForExit(), 0);
@@ -838,6 +853,27 @@ void TestFaults::viewerOpensOnlyItsHelpFile()
     }
     opened.removeDuplicates();
     QVERIFY2(opened.isEmpty(), qPrintable("the help viewer touched:\n" + opened.join('\n')));
+}
+
+// Help pressed again asks the viewer to come forward with a signal, which
+// any process of the user may send as often as it likes: half a million of
+// them froze the viewer for good, its event loop blocked in their handler.
+// It is then one request, and Esc still closes it at once.
+void TestFaults::viewerTakesAFloodOfRaises()
+{
+    Desktop desktop;
+    QVERIFY(desktop.isReady());
+    RealProgram viewer(desktop, RealProgram::viewer({RealProgram::builtHelpFile()}, "Beadora Help"));
+    QVERIFY(viewer.waitForWindow());
+    for (int i = 0; i < 500000; ++i)
+        QCOMPARE(::kill(pid_t(viewer.pid()), SIGUSR1), 0);
+    QVERIFY(viewer.focusWindow());
+    QElapsedTimer closing;
+    closing.start();
+    viewer.key("Escape");
+    QCOMPARE(viewer.waitForExit(), 0);
+    // A bound on a hang, well above the time it takes.
+    QVERIFY2(closing.elapsed() < 2000, qPrintable(QString::number(closing.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(TestFaults)

@@ -13,6 +13,7 @@
 #include "luminous.h"
 #include "menu.h"
 #include "picturesurface.h"
+#include "wording.h"
 #include "process.h"
 #include "zoom.h"
 #include "zoomchoice.h"
@@ -147,11 +148,11 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     });
 
     // The groups of the menu of choices, in its order: the languages, the
-    // zoom, the ways of praying; each entry a room of its own.
+    // zoom, the ways of praying and the wording; each entry a room of its own.
     const std::vector<choices::Group> groups = {
         {new choices::LanguageChoice(*this)},
         {new choices::ZoomChoice(*this)},
-        {new ways::Light(*this), new ways::GoingOn(*this), new ways::Aloud(*this)},
+        {new ways::Light(*this), new ways::GoingOn(*this), new ways::Aloud(*this), new ways::Wording(*this)},
     };
     for (const choices::Group& group : groups)
         rooms.insert(rooms.end(), group.begin(), group.end());

@@ -122,6 +122,7 @@ private:
     void selectSet(int16_t set) override;
     QString stepText(int16_t decadeBefore) const override;
     void showAtZoom(double zoom) override;
+    void showTexts() override { showLanguage(); }
 
     std::vector<choices::Room*> rooms;
     QPointer<About> about;

@@ -46,6 +46,9 @@ public:
     virtual QString stepText(int16_t decadeBefore) const = 0;
     // Lays the window, its drawing and About out at a zoom.
     virtual void showAtZoom(double zoom) = 0;
+    // Fills the prayers and mysteries anew and shows them, as a change of
+    // language does, without a step or the pointer moving.
+    virtual void showTexts() = 0;
 
 protected:
     ~Form() = default;

@@ -357,7 +357,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Acts</source>
         <comment>abbreviation</comment>
-        <translation>Acts</translation>
+        <translation>Apg</translation>
     </message>
     <message>
         <source>Acts</source>
@@ -377,7 +377,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Gn</source>
         <comment>abbreviation</comment>
-        <translation>Gn</translation>
+        <translation>Gen</translation>
     </message>
     <message>
         <source>Genesis</source>
@@ -387,7 +387,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Is</source>
         <comment>abbreviation</comment>
-        <translation>Is</translation>
+        <translation>Jes</translation>
     </message>
     <message>
         <source>Isaiah</source>
@@ -407,7 +407,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Jn</source>
         <comment>abbreviation</comment>
-        <translation>Jn</translation>
+        <translation>Joh</translation>
     </message>
     <message>
         <source>John</source>
@@ -447,7 +447,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>1 Pt</source>
         <comment>abbreviation</comment>
-        <translation>1 Pt</translation>
+        <translation>1 Petr</translation>
     </message>
     <message>
         <source>First Peter</source>
@@ -467,7 +467,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Rv</source>
         <comment>abbreviation</comment>
-        <translation>Rv</translation>
+        <translation>Offb</translation>
     </message>
     <message>
         <source>Revelation</source>
@@ -485,6 +485,21 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>%1, chapter %2</source>
         <translation>%1, Kapitel %2</translation>
+    </message>
+    <message>
+        <source>Psalms, chapter %1</source>
+        <translation>Psalm %1</translation>
+    </message>
+</context>
+<context>
+    <name>Wording</name>
+    <message>
+        <source>&amp;Traditional wording: this language has only one</source>
+        <translation>&amp;Traditioneller Wortlaut: diese Sprache hat nur einen</translation>
+    </message>
+    <message>
+        <source>&amp;Traditional wording</source>
+        <translation>&amp;Traditioneller Wortlaut</translation>
     </message>
 </context>
 </TS>

@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>The &amp;Mysteries of Light</source>
-        <translation>&amp;Misterios de luz</translation>
+        <translation>&amp;Misterios luminosos</translation>
     </message>
     <message>
         <source>&amp;Go on where I stopped</source>
@@ -357,7 +357,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Acts</source>
         <comment>abbreviation</comment>
-        <translation>Acts</translation>
+        <translation>Hch</translation>
     </message>
     <message>
         <source>Acts</source>
@@ -367,7 +367,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Gal</source>
         <comment>abbreviation</comment>
-        <translation>Gal</translation>
+        <translation>Gál</translation>
     </message>
     <message>
         <source>Galatians</source>
@@ -417,7 +417,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Lk</source>
         <comment>abbreviation</comment>
-        <translation>Lk</translation>
+        <translation>Lc</translation>
     </message>
     <message>
         <source>Luke</source>
@@ -427,7 +427,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Mk</source>
         <comment>abbreviation</comment>
-        <translation>Mk</translation>
+        <translation>Mc</translation>
     </message>
     <message>
         <source>Mark</source>
@@ -447,7 +447,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>1 Pt</source>
         <comment>abbreviation</comment>
-        <translation>1 Pt</translation>
+        <translation>1 Pe</translation>
     </message>
     <message>
         <source>First Peter</source>
@@ -457,7 +457,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Ps</source>
         <comment>abbreviation</comment>
-        <translation>Ps</translation>
+        <translation>Sal</translation>
     </message>
     <message>
         <source>Psalms</source>
@@ -467,7 +467,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Rv</source>
         <comment>abbreviation</comment>
-        <translation>Rv</translation>
+        <translation>Ap</translation>
     </message>
     <message>
         <source>Revelation</source>
@@ -485,6 +485,21 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>%1, chapter %2</source>
         <translation>%1, capítulo %2</translation>
+    </message>
+    <message>
+        <source>Psalms, chapter %1</source>
+        <translation>Salmo %1</translation>
+    </message>
+</context>
+<context>
+    <name>Wording</name>
+    <message>
+        <source>&amp;Traditional wording: this language has only one</source>
+        <translation>Texto tradi&amp;cional: este idioma tiene uno solo</translation>
+    </message>
+    <message>
+        <source>&amp;Traditional wording</source>
+        <translation>Texto tradi&amp;cional</translation>
     </message>
 </context>
 </TS>

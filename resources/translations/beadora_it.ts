@@ -92,19 +92,19 @@
     </message>
     <message>
         <source>The &amp;Mysteries of Light</source>
-        <translation>&amp;Misteri della luce</translation>
+        <translation>&amp;Misteri luminosi</translation>
     </message>
     <message>
         <source>&amp;Go on where I stopped</source>
-        <translation>&amp;Riprendere da dove ho lasciato</translation>
+        <translation>&amp;Riprendi da dove ho lasciato</translation>
     </message>
     <message>
         <source>Pray &amp;aloud</source>
-        <translation>Pregare ad &amp;alta voce</translation>
+        <translation>Prega ad &amp;alta voce</translation>
     </message>
     <message>
         <source>Pray aloud: %1</source>
-        <translation>Pregare ad alta voce: %1</translation>
+        <translation>Prega ad alta voce: %1</translation>
     </message>
     <message>
         <source>left to the screen reader</source>
@@ -357,7 +357,7 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Acts</source>
         <comment>abbreviation</comment>
-        <translation>Acts</translation>
+        <translation>At</translation>
     </message>
     <message>
         <source>Acts</source>
@@ -377,7 +377,7 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Gn</source>
         <comment>abbreviation</comment>
-        <translation>Gn</translation>
+        <translation>Gen</translation>
     </message>
     <message>
         <source>Genesis</source>
@@ -397,7 +397,7 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Jdt</source>
         <comment>abbreviation</comment>
-        <translation>Jdt</translation>
+        <translation>Gdt</translation>
     </message>
     <message>
         <source>Judith</source>
@@ -407,7 +407,7 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Jn</source>
         <comment>abbreviation</comment>
-        <translation>Jn</translation>
+        <translation>Gv</translation>
     </message>
     <message>
         <source>John</source>
@@ -417,7 +417,7 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Lk</source>
         <comment>abbreviation</comment>
-        <translation>Lk</translation>
+        <translation>Lc</translation>
     </message>
     <message>
         <source>Luke</source>
@@ -427,7 +427,7 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Mk</source>
         <comment>abbreviation</comment>
-        <translation>Mk</translation>
+        <translation>Mc</translation>
     </message>
     <message>
         <source>Mark</source>
@@ -457,7 +457,7 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Ps</source>
         <comment>abbreviation</comment>
-        <translation>Ps</translation>
+        <translation>Sal</translation>
     </message>
     <message>
         <source>Psalms</source>
@@ -467,7 +467,7 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Rv</source>
         <comment>abbreviation</comment>
-        <translation>Rv</translation>
+        <translation>Ap</translation>
     </message>
     <message>
         <source>Revelation</source>
@@ -485,6 +485,21 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>%1, chapter %2</source>
         <translation>%1, capitolo %2</translation>
+    </message>
+    <message>
+        <source>Psalms, chapter %1</source>
+        <translation>Salmo %1</translation>
+    </message>
+</context>
+<context>
+    <name>Wording</name>
+    <message>
+        <source>&amp;Traditional wording: this language has only one</source>
+        <translation>Testo &amp;tradizionale: questa lingua ne ha uno solo</translation>
+    </message>
+    <message>
+        <source>&amp;Traditional wording</source>
+        <translation>Testo &amp;tradizionale</translation>
     </message>
 </context>
 </TS>

@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>The &amp;Mysteries of Light</source>
-        <translation>&amp;Mistérios da Luz</translation>
+        <translation>&amp;Mistérios Luminosos</translation>
     </message>
     <message>
         <source>&amp;Go on where I stopped</source>
@@ -336,7 +336,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     </message>
     <message>
         <source>it has a character with more than %1 marks on it</source>
-        <translation>tem um carácter com mais de %1 sinais</translation>
+        <translation>tem um caractere com mais de %1 sinais</translation>
     </message>
     <message>
         <source>it is written in more than %1 scripts</source>
@@ -344,11 +344,11 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     </message>
     <message>
         <source>in a narrow window it could be %1 pixels tall, where at most %2 can be shown</source>
-        <translation>numa janela estreita poderia ter %1 píxeis de altura, quando se podem mostrar no máximo %2</translation>
+        <translation>numa janela estreita poderia ter %1 pixels de altura, quando se podem mostrar no máximo %2</translation>
     </message>
     <message>
         <source>The help file %1 could not be shown: %2.</source>
-        <translation>Não foi possível mostrar o ficheiro de ajuda %1: %2.</translation>
+        <translation>Não foi possível mostrar o arquivo de ajuda %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -356,7 +356,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>Acts</source>
         <comment>abbreviation</comment>
-        <translation>Acts</translation>
+        <translation>At</translation>
     </message>
     <message>
         <source>Acts</source>
@@ -366,7 +366,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>Gal</source>
         <comment>abbreviation</comment>
-        <translation>Gal</translation>
+        <translation>Gl</translation>
     </message>
     <message>
         <source>Galatians</source>
@@ -396,7 +396,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>Jdt</source>
         <comment>abbreviation</comment>
-        <translation>Jdt</translation>
+        <translation>Jt</translation>
     </message>
     <message>
         <source>Judith</source>
@@ -406,7 +406,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>Jn</source>
         <comment>abbreviation</comment>
-        <translation>Jn</translation>
+        <translation>Jo</translation>
     </message>
     <message>
         <source>John</source>
@@ -416,7 +416,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>Lk</source>
         <comment>abbreviation</comment>
-        <translation>Lk</translation>
+        <translation>Lc</translation>
     </message>
     <message>
         <source>Luke</source>
@@ -426,7 +426,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>Mk</source>
         <comment>abbreviation</comment>
-        <translation>Mk</translation>
+        <translation>Mc</translation>
     </message>
     <message>
         <source>Mark</source>
@@ -446,7 +446,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>1 Pt</source>
         <comment>abbreviation</comment>
-        <translation>1 Pt</translation>
+        <translation>1 Pd</translation>
     </message>
     <message>
         <source>First Peter</source>
@@ -456,7 +456,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>Ps</source>
         <comment>abbreviation</comment>
-        <translation>Ps</translation>
+        <translation>Sl</translation>
     </message>
     <message>
         <source>Psalms</source>
@@ -466,7 +466,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>Rv</source>
         <comment>abbreviation</comment>
-        <translation>Rv</translation>
+        <translation>Ap</translation>
     </message>
     <message>
         <source>Revelation</source>
@@ -484,6 +484,21 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>%1, chapter %2</source>
         <translation>%1, capítulo %2</translation>
+    </message>
+    <message>
+        <source>Psalms, chapter %1</source>
+        <translation>Salmo %1</translation>
+    </message>
+</context>
+<context>
+    <name>Wording</name>
+    <message>
+        <source>&amp;Traditional wording: this language has only one</source>
+        <translation>Te&amp;xto tradicional: esta língua tem um só</translation>
+    </message>
+    <message>
+        <source>&amp;Traditional wording</source>
+        <translation>Te&amp;xto tradicional</translation>
     </message>
 </context>
 </TS>

@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>The &amp;Mysteries of Light</source>
-        <translation>Die lichtreichen &amp;Geheimnisse</translation>
+        <translation>Lichtreiche &amp;Geheimnisse</translation>
     </message>
     <message>
         <source>&amp;Go on where I stopped</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Beadora leads you through the chaplet one prayer at a time. Pray slowly, and let the mystery of each decade rest in your heart before you go on to the next bead.</source>
-        <translation>Beadora te per devotionem ducit, singulis orationibus. Lente ora, et mysterium cuiusque decadis in corde tuo quiescat, antequam ad granum sequens pergas.</translation>
+        <translation>Beadora te per devotionem ducit, singulis orationibus. Lente ora, et mysterium cujusque decadis in corde tuo quiescat, antequam ad granum sequens pergas.</translation>
     </message>
     <message>
         <source>If you have any comments or questions, please write to the Beadora project at %1 or visit its home page at %2 for news.</source>

@@ -29,8 +29,7 @@ QString read(const QString& path)
 
 QString helpOf(const QString& code)
 {
-    return read(code == platform::English ? QStringLiteral(BEADORA_RESOURCES_DIR "/VODURURE.HLP")
-                                          : QStringLiteral(BEADORA_RESOURCES_DIR "/help/VODURURE.%1.HLP").arg(code));
+    return read(QStringLiteral(BEADORA_RESOURCES_DIR "/help/VODURURE.%1.HLP").arg(code));
 }
 
 // The translations of a .ts file, as the program gets them.
@@ -125,7 +124,7 @@ private slots:
 void TestNames::helpSaysTheWindowsNames_data()
 {
     QTest::addColumn<QString>("code");
-    for (const QString& code : QStringList{platform::English} + Translated)
+    for (const QString& code : Translated)
         QTest::newRow(qPrintable(code)) << code;
 }
 
@@ -164,10 +163,7 @@ void TestNames::helpSaysTheWindowsNames()
     for (int decade = 1; decade <= 5; ++decade)
         shown << texts.title(4, decade);
     QCOMPARE(listed, shown);
-    // One term for the Mysteries of Light: the menu's is the list's (English,
-    // the source, has both).
-    if (code == platform::English)
-        return;
+    // One term for the Mysteries of Light: the menu's is the list's.
     Window lit;
     lit.practice.light = true;
     lit.Form_Load();

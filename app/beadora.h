@@ -135,6 +135,7 @@ private:
     void sayPlace(const QString& before) override;
     void say(const QString& heading, const QString& text) override;
     void showAtZoom(double zoom) override;
+    void showTexts() override { showLanguage(); }
 
     std::vector<choices::Room*> rooms;
     QPointer<About> about;

@@ -56,6 +56,9 @@ public:
     // Has a screen reader say what a choice changed, the heading first, and
     // bring it to the braille line.
     virtual void say(const QString& heading, const QString& text) = 0;
+    // Fills the prayers and mysteries anew and shows them, as a change of
+    // language does, without a step or the pointer moving.
+    virtual void showTexts() = 0;
 
 protected:
     ~Form() = default;

@@ -127,7 +127,8 @@ void rememberLanguage(const QString& code)
 Practice rememberedPractice()
 {
     QString problem;
-    const std::optional<QVariantMap> values = read({LightKey, GoOnKey, AloudKey, StepKey, SetKey, DayKey, WalkKey, PlaceWalkKey}, problem);
+    const std::optional<QVariantMap> values =
+        read({LightKey, GoOnKey, AloudKey, WordingKey, StepKey, SetKey, DayKey, WalkKey, PlaceWalkKey}, problem);
     if (!values) {
         if (untold(problem))
             qWarning("The settings file %s %s; the ways of praying chosen in the menu are off.", qPrintable(path()),
@@ -136,6 +137,7 @@ Practice rememberedPractice()
     }
     const auto on = [&](const QString& key) { return values->value(key).toString() == QLatin1String("true"); };
     Practice practice{on(LightKey), on(GoOnKey), on(AloudKey), {}, {}, {}, false, {}, {}};
+    practice.traditional = on(WordingKey);
     practice.placeKept = values->contains(StepKey) || values->contains(SetKey) || values->contains(DayKey);
     practice.step = values->value(StepKey).toString();
     practice.set = values->value(SetKey).toString();

@@ -29,6 +29,7 @@ void rememberZoom(int percent);
 inline const QString LightKey = QStringLiteral("mysteriesOfLight");
 inline const QString GoOnKey = QStringLiteral("goOnWhereStopped");
 inline const QString AloudKey = QStringLiteral("prayAloud");
+inline const QString WordingKey = QStringLiteral("traditionalWording");
 inline const QString StepKey = QStringLiteral("place/step");
 inline const QString SetKey = QStringLiteral("place/set");
 inline const QString DayKey = QStringLiteral("place/day");
@@ -45,6 +46,8 @@ struct Practice {
     // Any of the three is there, so that a place cut short is read as one.
     bool placeKept = false;
     QString walk, placeWalk;
+    // The prayers in the older wording, where the language has one.
+    bool traditional = false;
 };
 // All off and no place when the file cannot be used.
 Practice rememberedPractice();

@@ -3,6 +3,7 @@
 #include "catalogue.h"
 
 #include <QCoreApplication>
+#include <QTranslator>
 
 namespace prayers {
 
@@ -118,10 +119,20 @@ constexpr Mystery Mysteries[3][5] = {
     },
 };
 
+const QTranslator* olderWording = nullptr;
+
 }  // namespace
+
+void useOlderWording(const QTranslator* older)
+{
+    olderWording = older;
+}
 
 std::string translated(const char* text)
 {
+    if (olderWording)
+        if (const QString older = olderWording->translate("Catalogue", text); !older.isEmpty())
+            return older.toStdString();
     return QCoreApplication::translate("Catalogue", text).toStdString();
 }
 

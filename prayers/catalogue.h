@@ -10,11 +10,17 @@
 #include <array>
 #include <string>
 
+class QTranslator;
+
 namespace prayers {
 
 // A text of the catalogue in the language of the translator installed now;
 // without one, the English it is written in.
 std::string translated(const char* text);
+
+// The older wording of some prayers, read before the translator installed;
+// none (the default) for the wording prayed today. The caller keeps it.
+void useOlderWording(const QTranslator* older);
 
 class Catalogue {
 public:

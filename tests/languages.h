@@ -41,7 +41,7 @@ inline constexpr std::array<Expected, 8> All{{
      "Preghiere iniziali, Padre nostro"},
     {"fr", "fr_FR.UTF-8", "Beadora pour Windows, v.5.0", "Prière suivante", "Prière précédente", "Aide",
      "À propos", "Quitter", "alt+s", "alt+a", "À propos de Beadora", "Aide de Beadora",
-     "Prières d’ouverture, Notre Père"},
+     "Prières d’introduction, Notre Père"},
     {"de", "de_DE.UTF-8", "Beadora für Windows, v.5.0", "Nächstes Gebet", "Vorheriges Gebet", "Hilfe", "Über",
      "Beenden", "alt+n", "alt+h", "Über Beadora", "Beadora-Hilfe", "Eröffnungsgebete, Vaterunser"},
     {"pl", "pl_PL.UTF-8", "Beadora dla Windows, v.5.0", "Następna modlitwa", "Poprzednia modlitwa", "Pomoc",

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace platform {
 
@@ -69,10 +70,11 @@ const References& references()
     std::sort(longestFirst.begin(), longestFirst.end(),
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
     // A book, a chapter, and perhaps a verse or a range of verses; the chapter
-    // is parted from the verse by a colon or, in some languages, a comma. A
+    // is parted from the verse by a colon or, in some languages, a comma (in
+    // Latin a comma and a space). A
     // reference that goes on in letters ("38a") is left as it is, whole.
     const QString pattern =
-        QStringLiteral("(?<!\\w)(%1) (?>(\\d+)(?:[:,](\\d+)(?:[-\\x{2013}](\\d+))?)?)(?!\\w)")
+        QStringLiteral("(?<!\\w)(%1) (?>(\\d+)(?:(?::|, ?)(\\d+)(?:[-\\x{2013}](\\d+))?)?)(?!\\w)")
             .arg(longestFirst.join(QLatin1Char('|')));
     made = {abbreviations, QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption)};
     return made;
@@ -87,7 +89,8 @@ QString spokenText(const QString& shown)
     qsizetype from = 0;
     for (QRegularExpressionMatchIterator each = found.pattern.globalMatch(shown); each.hasNext();) {
         const QRegularExpressionMatch match = each.next();
-        const QString name = translated(Books[size_t(found.abbreviations.indexOf(match.captured(1)))].name);
+        const Book& book = Books[size_t(found.abbreviations.indexOf(match.captured(1)))];
+        const QString name = translated(book.name);
         QString words;
         if (match.hasCaptured(4))
             words = QCoreApplication::translate("Scripture", "%1, chapter %2, verses %3 to %4")
@@ -95,6 +98,9 @@ QString spokenText(const QString& shown)
         else if (match.hasCaptured(3))
             words = QCoreApplication::translate("Scripture", "%1, chapter %2, verse %3")
                         .arg(name, match.captured(2), match.captured(3));
+        else if (std::string_view(book.abbreviation.source) == "Ps")
+            // A psalm is said as one, not as a chapter, where the language says so.
+            words = QCoreApplication::translate("Scripture", "Psalms, chapter %1").arg(match.captured(2));
         else
             words = QCoreApplication::translate("Scripture", "%1, chapter %2").arg(name, match.captured(2));
         spoken += shown.mid(from, match.capturedStart() - from) + words;

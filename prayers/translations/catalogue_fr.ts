@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Our Father, who art in heaven, hallowed be thy name; thy kingdom come; thy will be done on earth as it is in heaven.  Give us this day our daily bread; and forgive us our trespasses, as we forgive those who trespass against us; and lead us not into temptation, but deliver us from evil.</source>
-        <translation>Notre Père, qui êtes aux cieux, que votre nom soit sanctifié, que votre règne arrive, que votre volonté soit faite sur la terre comme au ciel. Donnez-nous aujourd’hui notre pain quotidien. Pardonnez-nous nos offenses comme nous pardonnons à ceux qui nous ont offensés. Et ne nous laissez pas succomber à la tentation, mais délivrez-nous du mal.</translation>
+        <translation>Notre Père, qui es aux cieux, que ton nom soit sanctifié, que ton règne vienne, que ta volonté soit faite sur la terre comme au ciel. Donne-nous aujourd’hui notre pain de ce jour. Pardonne-nous nos offenses, comme nous pardonnons aussi à ceux qui nous ont offensés. Et ne nous laisse pas entrer en tentation, mais délivre-nous du Mal.</translation>
     </message>
     <message>
         <source>Hail Mary, full of grace, the Lord is with thee; blessed art thou among women, and blessed is the fruit of thy womb, Jesus. Holy Mary, Mother of God, pray for us sinners, now and at the hour of our death. Amen.</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>1. The Annunciation (Lk 1:26-38; Is 7:10-15)</source>
-        <translation>1. L’Annonciation (Lk 1:26-38; Is 7:10-15)</translation>
+        <translation>1. L’Annonciation (Lc 1,26-38; Is 7,10-15)</translation>
     </message>
     <message>
         <source>Mary, you received with deep humility the news of the Archangel Gabriel that you were to be the Mother of God; obtain for me the grace of HUMILITY.</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>2. The Visitation (Lk 1:41-50)</source>
-        <translation>2. La Visitation (Lk 1:41-50)</translation>
+        <translation>2. La Visitation (Lc 1,41-50)</translation>
     </message>
     <message>
         <source>Mary, you showed true charity in visiting Elizabeth and remaining with her for three months before the birth of John the Baptist; obtain for me the grace to LOVE MY NEIGHBOR.</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>3. The Birth of Jesus (Lk 2:1-14; Mt 2:1-14; Gal 4:1-7)</source>
-        <translation>3. La Nativité (Lk 2:1-14; Mt 2:1-14; Gal 4:1-7)</translation>
+        <translation>3. La Nativité (Lc 2,1-14; Mt 2,1-14; Ga 4,1-7)</translation>
     </message>
     <message>
         <source>Jesus, you lovingly accepted poverty when you were born in a stable in Bethlehem and laid in a manger; through the prayers of your Mother, grant me the SPIRIT OF POVERTY.</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>4. The Presentation in the Temple (Lk 2:22-40)</source>
-        <translation>4. La Présentation au Temple (Lk 2:22-40)</translation>
+        <translation>4. La Présentation au Temple (Lc 2,22-40)</translation>
     </message>
     <message>
         <source>Mary, you obeyed the law of God in presenting the Child Jesus in the Temple; obtain for me the VIRTUE OF OBEDIENCE.</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>5. The Finding in the Temple (Lk 2:42-52)</source>
-        <translation>5. Le Recouvrement de Jésus au Temple (Lk 2:42-52)</translation>
+        <translation>5. Le Recouvrement de Jésus au Temple (Lc 2,42-52)</translation>
     </message>
     <message>
         <source>Mary, you were filled with sorrow at the loss of Jesus, and overwhelmed with joy upon finding him in the Temple, among the teachers; obtain for me the VIRTUE OF PIETY.</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>1. The Agony in the Garden (Mt 26:36-40)</source>
-        <translation>1. L’Agonie au Jardin (Mt 26:36-40)</translation>
+        <translation>1. L’Agonie au jardin des Oliviers (Mt 26,36-40)</translation>
     </message>
     <message>
         <source>Jesus, in the Garden of Gethsemani, you suffered a bitter agony because of our sins; grant me TRUE CONTRITION.</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>2. The Scourging at the Pillar (Mt 27:24-26; 1 Pt 2:21-25)</source>
-        <translation>2. La Flagellation (Mt 27:24-26; 1 Pt 2:21-25)</translation>
+        <translation>2. La Flagellation (Mt 27,24-26; 1 P 2,21-25)</translation>
     </message>
     <message>
         <source>Jesus, you endured a cruel scourging, and your flesh was torn by heavy blows; help me to have the VIRTUE OF PURITY.</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>3. The Crowning with Thorns (Mt 27:27-31)</source>
-        <translation>3. Le Couronnement d’épines (Mt 27:27-31)</translation>
+        <translation>3. Le Couronnement d’épines (Mt 27,27-31)</translation>
     </message>
     <message>
         <source>Jesus, you patiently endured the pain from the crown of sharp thorns that was forced upon your head; grant me the strength to have MORAL COURAGE.</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>4. The Carrying of the Cross (Mt 27:32)</source>
-        <translation>4. Le Portement de la Croix (Mt 27:32)</translation>
+        <translation>4. Le Portement de la Croix (Mt 27,32)</translation>
     </message>
     <message>
         <source>Jesus, you willingly carried your Cross for love of your Father and of all humanity; grant me the VIRTUE OF PATIENCE.</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>5. The Crucifixion (Mt 27:33-50; Jn 19:31-37)</source>
-        <translation>5. La Crucifixion (Mt 27:33-50; Jn 19:31-37)</translation>
+        <translation>5. La Crucifixion (Mt 27,33-50; Jn 19,31-37)</translation>
     </message>
     <message>
         <source>Jesus, for love of me you endured three hours of torment on the Cross and gave up your spirit; grant me the grace of FINAL PERSEVERANCE.</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>1. The Resurrection (Mk 16:1-7; Jn 20:19-31)</source>
-        <translation>1. La Résurrection (Mk 16:1-7; Jn 20:19-31)</translation>
+        <translation>1. La Résurrection (Mc 16,1-7; Jn 20,19-31)</translation>
     </message>
     <message>
         <source>Jesus, you rose from the dead in triumph and remained for forty days with your disciples, instructing and encouraging them; increase my FAITH.</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>2. The Ascension (Mk 16:14-20; Acts 1:1-11)</source>
-        <translation>2. L’Ascension (Mk 16:14-20; Acts 1:1-11)</translation>
+        <translation>2. L’Ascension (Mc 16,14-20; Ac 1,1-11)</translation>
     </message>
     <message>
         <source>Jesus, in the presence of Mary and the disciples you ascended into heaven to sit at the Father&apos;s right hand; increase the VIRTUE OF HOPE in me.</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>3. The Descent of the Holy Spirit (Jn 14:23-31; Acts 2:1-11)</source>
-        <translation>3. La Descente du Saint-Esprit (Jn 14:23-31; Acts 2:1-11)</translation>
+        <translation>3. La Descente du Saint-Esprit (Jn 14,23-31; Ac 2,1-11)</translation>
     </message>
     <message>
         <source>Jesus, in fulfillment of your promise you sent the Holy Spirit upon Mary and the disciples under the form of tongues of fire; increase my LOVE FOR GOD.</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>4. The Assumption (Lk 1:41-50; Ps 45; Gn 3:15)</source>
-        <translation>4. L’Assomption (Lk 1:41-50; Ps 45; Gn 3:15)</translation>
+        <translation>4. L’Assomption (Lc 1,41-50; Ps 45; Gn 3,15)</translation>
     </message>
     <message>
         <source>Mary, by the power of God you were assumed into heaven, body and soul, to be with Christ; obtain for me true devotion to you.</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>5. The Crowning of the Blessed Virgin (Rv 12:1; Jdt 13:22-25)</source>
-        <translation>5. Le Couronnement de la Vierge (Rv 12:1; Jdt 13:22-25)</translation>
+        <translation>5. Le Couronnement de la Vierge (Ap 12,1; Jdt 13,22-25)</translation>
     </message>
     <message>
         <source>Mary, you were crowned Queen of heaven by your divine Son to the great joy of all the saints; obtain for me eternal happiness.</source>

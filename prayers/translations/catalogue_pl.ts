@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>1. The Annunciation (Lk 1:26-38; Is 7:10-15)</source>
-        <translation>1. Zwiastowanie Najświętszej Maryi Pannie (Lk 1:26-38; Is 7:10-15)</translation>
+        <translation>1. Zwiastowanie Najświętszej Maryi Pannie (Łk 1,26-38; Iz 7,10-15)</translation>
     </message>
     <message>
         <source>Mary, you received with deep humility the news of the Archangel Gabriel that you were to be the Mother of God; obtain for me the grace of HUMILITY.</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>2. The Visitation (Lk 1:41-50)</source>
-        <translation>2. Nawiedzenie świętej Elżbiety (Lk 1:41-50)</translation>
+        <translation>2. Nawiedzenie świętej Elżbiety (Łk 1,41-50)</translation>
     </message>
     <message>
         <source>Mary, you showed true charity in visiting Elizabeth and remaining with her for three months before the birth of John the Baptist; obtain for me the grace to LOVE MY NEIGHBOR.</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>3. The Birth of Jesus (Lk 2:1-14; Mt 2:1-14; Gal 4:1-7)</source>
-        <translation>3. Narodzenie Pana Jezusa (Lk 2:1-14; Mt 2:1-14; Gal 4:1-7)</translation>
+        <translation>3. Narodzenie Pana Jezusa (Łk 2,1-14; Mt 2,1-14; Ga 4,1-7)</translation>
     </message>
     <message>
         <source>Jesus, you lovingly accepted poverty when you were born in a stable in Bethlehem and laid in a manger; through the prayers of your Mother, grant me the SPIRIT OF POVERTY.</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>4. The Presentation in the Temple (Lk 2:22-40)</source>
-        <translation>4. Ofiarowanie Pana Jezusa w świątyni (Lk 2:22-40)</translation>
+        <translation>4. Ofiarowanie Pana Jezusa w świątyni (Łk 2,22-40)</translation>
     </message>
     <message>
         <source>Mary, you obeyed the law of God in presenting the Child Jesus in the Temple; obtain for me the VIRTUE OF OBEDIENCE.</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>5. The Finding in the Temple (Lk 2:42-52)</source>
-        <translation>5. Odnalezienie Pana Jezusa w świątyni (Lk 2:42-52)</translation>
+        <translation>5. Odnalezienie Pana Jezusa w świątyni (Łk 2,42-52)</translation>
     </message>
     <message>
         <source>Mary, you were filled with sorrow at the loss of Jesus, and overwhelmed with joy upon finding him in the Temple, among the teachers; obtain for me the VIRTUE OF PIETY.</source>
-        <translation>Maryjo, napełniła Cię boleść, gdy zgubiłaś Jezusa, i przepełniła radość, gdy odnalazłaś Go w świątyni wśród nauczycieli; wyjednaj mi CNOTĘ POBOŻNOŚCI.</translation>
+        <translation>Maryjo, napełniła Cię boleść, gdy zgubiłaś Jezusa, i przepełniła Cię radość, gdy odnalazłaś Go w świątyni wśród nauczycieli; wyjednaj mi CNOTĘ POBOŻNOŚCI.</translation>
     </message>
     <message>
         <source>1. The Agony in the Garden (Mt 26:36-40)</source>
-        <translation>1. Modlitwa Pana Jezusa w Ogrójcu (Mt 26:36-40)</translation>
+        <translation>1. Modlitwa Pana Jezusa w Ogrójcu (Mt 26,36-40)</translation>
     </message>
     <message>
         <source>Jesus, in the Garden of Gethsemani, you suffered a bitter agony because of our sins; grant me TRUE CONTRITION.</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>2. The Scourging at the Pillar (Mt 27:24-26; 1 Pt 2:21-25)</source>
-        <translation>2. Biczowanie Pana Jezusa (Mt 27:24-26; 1 Pt 2:21-25)</translation>
+        <translation>2. Biczowanie Pana Jezusa (Mt 27,24-26; 1 P 2,21-25)</translation>
     </message>
     <message>
         <source>Jesus, you endured a cruel scourging, and your flesh was torn by heavy blows; help me to have the VIRTUE OF PURITY.</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>3. The Crowning with Thorns (Mt 27:27-31)</source>
-        <translation>3. Cierniem ukoronowanie Pana Jezusa (Mt 27:27-31)</translation>
+        <translation>3. Cierniem ukoronowanie Pana Jezusa (Mt 27,27-31)</translation>
     </message>
     <message>
         <source>Jesus, you patiently endured the pain from the crown of sharp thorns that was forced upon your head; grant me the strength to have MORAL COURAGE.</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>4. The Carrying of the Cross (Mt 27:32)</source>
-        <translation>4. Dźwiganie krzyża (Mt 27:32)</translation>
+        <translation>4. Dźwiganie krzyża (Mt 27,32)</translation>
     </message>
     <message>
         <source>Jesus, you willingly carried your Cross for love of your Father and of all humanity; grant me the VIRTUE OF PATIENCE.</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>5. The Crucifixion (Mt 27:33-50; Jn 19:31-37)</source>
-        <translation>5. Ukrzyżowanie i śmierć Pana Jezusa (Mt 27:33-50; Jn 19:31-37)</translation>
+        <translation>5. Ukrzyżowanie i śmierć Pana Jezusa (Mt 27,33-50; J 19,31-37)</translation>
     </message>
     <message>
         <source>Jesus, for love of me you endured three hours of torment on the Cross and gave up your spirit; grant me the grace of FINAL PERSEVERANCE.</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>1. The Resurrection (Mk 16:1-7; Jn 20:19-31)</source>
-        <translation>1. Zmartwychwstanie Pana Jezusa (Mk 16:1-7; Jn 20:19-31)</translation>
+        <translation>1. Zmartwychwstanie Pana Jezusa (Mk 16,1-7; J 20,19-31)</translation>
     </message>
     <message>
         <source>Jesus, you rose from the dead in triumph and remained for forty days with your disciples, instructing and encouraging them; increase my FAITH.</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>2. The Ascension (Mk 16:14-20; Acts 1:1-11)</source>
-        <translation>2. Wniebowstąpienie Pana Jezusa (Mk 16:14-20; Acts 1:1-11)</translation>
+        <translation>2. Wniebowstąpienie Pana Jezusa (Mk 16,14-20; Dz 1,1-11)</translation>
     </message>
     <message>
         <source>Jesus, in the presence of Mary and the disciples you ascended into heaven to sit at the Father&apos;s right hand; increase the VIRTUE OF HOPE in me.</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>3. The Descent of the Holy Spirit (Jn 14:23-31; Acts 2:1-11)</source>
-        <translation>3. Zesłanie Ducha Świętego (Jn 14:23-31; Acts 2:1-11)</translation>
+        <translation>3. Zesłanie Ducha Świętego (J 14,23-31; Dz 2,1-11)</translation>
     </message>
     <message>
         <source>Jesus, in fulfillment of your promise you sent the Holy Spirit upon Mary and the disciples under the form of tongues of fire; increase my LOVE FOR GOD.</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>4. The Assumption (Lk 1:41-50; Ps 45; Gn 3:15)</source>
-        <translation>4. Wniebowzięcie Najświętszej Maryi Panny (Lk 1:41-50; Ps 45; Gn 3:15)</translation>
+        <translation>4. Wniebowzięcie Najświętszej Maryi Panny (Łk 1,41-50; Ps 45; Rdz 3,15)</translation>
     </message>
     <message>
         <source>Mary, by the power of God you were assumed into heaven, body and soul, to be with Christ; obtain for me true devotion to you.</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>5. The Crowning of the Blessed Virgin (Rv 12:1; Jdt 13:22-25)</source>
-        <translation>5. Ukoronowanie Najświętszej Maryi Panny (Rv 12:1; Jdt 13:22-25)</translation>
+        <translation>5. Ukoronowanie Najświętszej Maryi Panny (Ap 12,1; Jdt 13,22-25)</translation>
     </message>
     <message>
         <source>Mary, you were crowned Queen of heaven by your divine Son to the great joy of all the saints; obtain for me eternal happiness.</source>

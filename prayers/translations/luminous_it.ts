@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>1. The Baptism in the Jordan (Mt 3:13-17; Lk 3:21-22)</source>
-        <translation>1. Il Battesimo nel Giordano (Mt 3:13-17; Lk 3:21-22)</translation>
+        <translation>1. Il Battesimo nel Giordano (Mt 3,13-17; Lc 3,21-22)</translation>
     </message>
     <message>
         <source>Jesus, when you were baptized by John in the Jordan, the heavens opened and the Father called you his beloved Son; grant me OPENNESS TO THE HOLY SPIRIT.</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>2. The Wedding at Cana (Jn 2:1-11)</source>
-        <translation>2. Le Nozze di Cana (Jn 2:1-11)</translation>
+        <translation>2. Le Nozze di Cana (Gv 2,1-11)</translation>
     </message>
     <message>
         <source>Mary, at the wedding feast in Cana you told the servants to do whatever your Son told them, and he changed the water into wine; obtain for me TRUST IN JESUS.</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>3. The Proclamation of the Kingdom (Mk 1:14-15; Lk 7:47-48)</source>
-        <translation>3. L&apos;Annuncio del Regno di Dio (Mk 1:14-15; Lk 7:47-48)</translation>
+        <translation>3. L’Annuncio del Regno di Dio (Mc 1,14-15; Lc 7,47-48)</translation>
     </message>
     <message>
         <source>Jesus, you proclaimed that the Kingdom of God was at hand and forgave the sins of all who came to you in faith; grant me the grace of CONVERSION.</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>4. The Transfiguration (Mt 17:1-8; Lk 9:28-36)</source>
-        <translation>4. La Trasfigurazione (Mt 17:1-8; Lk 9:28-36)</translation>
+        <translation>4. La Trasfigurazione (Mt 17,1-8; Lc 9,28-36)</translation>
     </message>
     <message>
         <source>Jesus, on the mountain your face shone like the sun before Peter, James and John, and the Father told them to listen to you; grant me the DESIRE FOR HOLINESS.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>5. The Institution of the Eucharist (Mt 26:26-29; Lk 22:14-20)</source>
-        <translation>5. L&apos;Istituzione dell&apos;Eucaristia (Mt 26:26-29; Lk 22:14-20)</translation>
+        <translation>5. L’Istituzione dell’Eucaristia (Mt 26,26-29; Lc 22,14-20)</translation>
     </message>
     <message>
         <source>Jesus, on the night before you suffered you gave your disciples your Body and Blood under the signs of bread and wine; increase my LOVE FOR THE EUCHARIST.</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Jesus, I trust in you: have mercy on us and on the whole world.</source>
-        <translation>Jésus, j&apos;ai confiance en vous : ayez pitié de nous et du monde entier.</translation>
+        <translation>Jésus, j&apos;ai confiance en vous : ayez pitié de nous et du monde entier.</translation>
     </message>
     <message>
         <source>Second decade</source>

@@ -5,11 +5,11 @@
     <name>Mercy</name>
     <message>
         <source>Eternal Father, I offer you the Body and Blood, Soul and Divinity of your dearly beloved Son, our Lord Jesus Christ, in atonement for our sins and those of the whole world.</source>
-        <translation>Pater aeterne, offero tibi Corpus et Sanguinem, Animam et Divinitatem dilectissimi Filii tui, Domini nostri Iesu Christi, in propitiationem pro peccatis nostris et totius mundi.</translation>
+        <translation>Pater aeterne, offero tibi Corpus et Sanguinem, Animam et Divinitatem dilectissimi Filii tui, Domini nostri Jesu Christi, in propitiationem pro peccatis nostris et totius mundi.</translation>
     </message>
     <message>
         <source>For the sake of his sorrowful Passion, have mercy on us and on the whole world.</source>
-        <translation>Pro dolorosa eius Passione, miserere nobis et totius mundi.</translation>
+        <translation>Pro dolorosa ejus Passione, miserere nobis et totius mundi.</translation>
     </message>
     <message>
         <source>Holy God, Holy Mighty One, Holy Immortal One, have mercy on us and on the whole world.</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Jesus, I trust in you: have mercy on us and on the whole world.</source>
-        <translation>Iesu, in te confido: miserere nobis et totius mundi.</translation>
+        <translation>Jesu, in te confido: miserere nobis et totius mundi.</translation>
     </message>
     <message>
         <source>Second decade</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Jesus, have mercy on sinners, and on me a sinner.</source>
-        <translation>Iesu, miserere peccatorum, et mei peccatoris.</translation>
+        <translation>Jesu, miserere peccatorum, et mei peccatoris.</translation>
     </message>
     <message>
         <source>Third decade</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Jesus, have mercy on the dying, and on all who will die today.</source>
-        <translation>Iesu, miserere morientium et omnium qui hodie morituri sunt.</translation>
+        <translation>Jesu, miserere morientium et omnium qui hodie morituri sunt.</translation>
     </message>
     <message>
         <source>Fourth decade</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Jesus, have mercy on all who suffer in body or in soul.</source>
-        <translation>Iesu, miserere omnium qui corpore vel anima patiuntur.</translation>
+        <translation>Jesu, miserere omnium qui corpore vel anima patiuntur.</translation>
     </message>
     <message>
         <source>Fifth decade</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Jesus, have mercy on the souls in purgatory, and bring them home to you.</source>
-        <translation>Iesu, miserere animarum in purgatorio et eas ad te recipe.</translation>
+        <translation>Jesu, miserere animarum in purgatorio et eas ad te recipe.</translation>
     </message>
 </context>
 </TS>

@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>The &amp;Mysteries of Light</source>
-        <translation>Die lichtreichen &amp;Geheimnisse</translation>
+        <translation>Lichtreiche &amp;Geheimnisse</translation>
     </message>
     <message>
         <source>&amp;Go on where I stopped</source>
@@ -391,7 +391,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Acts</source>
         <comment>abbreviation</comment>
-        <translation>Acts</translation>
+        <translation>Apg</translation>
     </message>
     <message>
         <source>Acts</source>
@@ -411,7 +411,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Gn</source>
         <comment>abbreviation</comment>
-        <translation>Gn</translation>
+        <translation>Gen</translation>
     </message>
     <message>
         <source>Genesis</source>
@@ -421,7 +421,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Is</source>
         <comment>abbreviation</comment>
-        <translation>Is</translation>
+        <translation>Jes</translation>
     </message>
     <message>
         <source>Isaiah</source>
@@ -441,7 +441,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Jn</source>
         <comment>abbreviation</comment>
-        <translation>Jn</translation>
+        <translation>Joh</translation>
     </message>
     <message>
         <source>John</source>
@@ -481,7 +481,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>1 Pt</source>
         <comment>abbreviation</comment>
-        <translation>1 Pt</translation>
+        <translation>1 Petr</translation>
     </message>
     <message>
         <source>First Peter</source>
@@ -501,7 +501,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Rv</source>
         <comment>abbreviation</comment>
-        <translation>Rv</translation>
+        <translation>Offb</translation>
     </message>
     <message>
         <source>Revelation</source>
@@ -520,6 +520,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>%1, chapter %2</source>
         <translation>%1, Kapitel %2</translation>
     </message>
+    <message>
+        <source>Psalms, chapter %1</source>
+        <translation>Psalm %1</translation>
+    </message>
 </context>
 <context>
     <name>Walks</name>
@@ -528,7 +532,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <translation>Die fü&amp;nf Gesätze</translation>
     </message>
     <message>
-        <source>All &amp;twenty mysteries</source>
+        <source>All t&amp;wenty mysteries</source>
         <translation>&amp;Alle zwanzig Geheimnisse</translation>
     </message>
     <message>
@@ -584,6 +588,17 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>Holy God %1 of 3, at the centre medal</source>
         <extracomment>%1 is the prayer&apos;s place among the three, 1 to 3.</extracomment>
         <translation>Heiliger Gott %1 von 3, an der Mittelmedaille</translation>
+    </message>
+</context>
+<context>
+    <name>Wording</name>
+    <message>
+        <source>&amp;Traditional wording: this language has only one</source>
+        <translation>&amp;Traditioneller Wortlaut: diese Sprache hat nur einen</translation>
+    </message>
+    <message>
+        <source>&amp;Traditional wording</source>
+        <translation>&amp;Traditioneller Wortlaut</translation>
     </message>
 </context>
 </TS>

@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>The &amp;Mysteries of Light</source>
-        <translation>&amp;Misterios de luz</translation>
+        <translation>&amp;Misterios luminosos</translation>
     </message>
     <message>
         <source>&amp;Go on where I stopped</source>
@@ -391,7 +391,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Acts</source>
         <comment>abbreviation</comment>
-        <translation>Acts</translation>
+        <translation>Hch</translation>
     </message>
     <message>
         <source>Acts</source>
@@ -401,7 +401,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Gal</source>
         <comment>abbreviation</comment>
-        <translation>Gal</translation>
+        <translation>Gál</translation>
     </message>
     <message>
         <source>Galatians</source>
@@ -451,7 +451,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Lk</source>
         <comment>abbreviation</comment>
-        <translation>Lk</translation>
+        <translation>Lc</translation>
     </message>
     <message>
         <source>Luke</source>
@@ -461,7 +461,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Mk</source>
         <comment>abbreviation</comment>
-        <translation>Mk</translation>
+        <translation>Mc</translation>
     </message>
     <message>
         <source>Mark</source>
@@ -481,7 +481,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>1 Pt</source>
         <comment>abbreviation</comment>
-        <translation>1 Pt</translation>
+        <translation>1 Pe</translation>
     </message>
     <message>
         <source>First Peter</source>
@@ -491,7 +491,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Ps</source>
         <comment>abbreviation</comment>
-        <translation>Ps</translation>
+        <translation>Sal</translation>
     </message>
     <message>
         <source>Psalms</source>
@@ -501,7 +501,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Rv</source>
         <comment>abbreviation</comment>
-        <translation>Rv</translation>
+        <translation>Ap</translation>
     </message>
     <message>
         <source>Revelation</source>
@@ -520,6 +520,10 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <source>%1, chapter %2</source>
         <translation>%1, capítulo %2</translation>
     </message>
+    <message>
+        <source>Psalms, chapter %1</source>
+        <translation>Salmo %1</translation>
+    </message>
 </context>
 <context>
     <name>Walks</name>
@@ -528,7 +532,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Las &amp;cinco decenas</translation>
     </message>
     <message>
-        <source>All &amp;twenty mysteries</source>
+        <source>All t&amp;wenty mysteries</source>
         <translation>Los &amp;veinte misterios</translation>
     </message>
     <message>
@@ -584,6 +588,17 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <source>Holy God %1 of 3, at the centre medal</source>
         <extracomment>%1 is the prayer&apos;s place among the three, 1 to 3.</extracomment>
         <translation>Santo Dios %1 de 3, en la medalla central</translation>
+    </message>
+</context>
+<context>
+    <name>Wording</name>
+    <message>
+        <source>&amp;Traditional wording: this language has only one</source>
+        <translation>Te&amp;xto tradicional: este idioma tiene uno solo</translation>
+    </message>
+    <message>
+        <source>&amp;Traditional wording</source>
+        <translation>Te&amp;xto tradicional</translation>
     </message>
 </context>
 </TS>

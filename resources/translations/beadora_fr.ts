@@ -28,11 +28,11 @@
     <name>Answers</name>
     <message>
         <source>Lowered to %1 % to fit the screen</source>
-        <translation>Réduit à %1 % pour tenir dans l’écran</translation>
+        <translation>Réduit à %1&#xa0;% pour tenir dans l’écran</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>The place will be kept</source>
@@ -107,11 +107,11 @@
     </message>
     <message>
         <source>Now %1 %, lowered from %2 % to fit the screen</source>
-        <translation>Maintenant %1 %, réduit de %2 % pour tenir dans l’écran</translation>
+        <translation>Maintenant %1&#xa0;%, ramené de %2&#xa0;% à %1&#xa0;% pour tenir dans l’écran</translation>
     </message>
     <message>
         <source>Now %1 %</source>
-        <translation>Maintenant %1 %</translation>
+        <translation>Maintenant %1&#xa0;%</translation>
     </message>
     <message>
         <source>The help viewer &quot;winhelp&quot; could not be started: %1 %2.</source>
@@ -178,8 +178,8 @@ fenêtre (clic droit, Maj+F10 ou la touche Menu).
 this help or the version; 1 when the command line is wrong or no display can
 be opened.
 </source>
-        <translation>État de sortie : 0 quand le programme est terminé par Quitter ou sa case de
-fermeture, ou après cette aide ou la version ; 1 quand la ligne de commande est
+        <translation>État de sortie&#xa0;: 0 quand le programme est terminé par Quitter ou sa case de
+fermeture, ou après cette aide ou la version&#xa0;; 1 quand la ligne de commande est
 erronée ou qu’aucun affichage ne peut être ouvert.
 </translation>
     </message>
@@ -201,15 +201,15 @@ sur Aide.
 this help or the version; 1 when no file was named or it could not be shown,
 when the command line is wrong, or when no display can be opened.
 </source>
-        <translation>État de sortie : 0 quand le fichier d’aide a été affiché et sa fenêtre fermée,
-ou après cette aide ou la version ; 1 quand aucun fichier n’a été nommé ou
+        <translation>État de sortie&#xa0;: 0 quand le fichier d’aide a été affiché et sa fenêtre fermée,
+ou après cette aide ou la version&#xa0;; 1 quand aucun fichier n’a été nommé ou
 qu’il n’a pas pu être affiché, quand la ligne de commande est erronée ou quand
 aucun affichage ne peut être ouvert.
 </translation>
     </message>
     <message>
         <source>Usage: %1 %2</source>
-        <translation>Utilisation : %1 %2</translation>
+        <translation>Utilisation&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -221,14 +221,14 @@ aucun affichage ne peut être ouvert.
     </message>
     <message>
         <source>Unknown language &apos;%1&apos;: CODE is one of %2.</source>
-        <translation>Langue inconnue «&#xa0;%1&#xa0;» : CODE est l’un de %2.</translation>
+        <translation>Langue inconnue «&#xa0;%1&#xa0;»&#xa0;: CODE est l’un de %2.</translation>
     </message>
     <message>
         <source>Options:
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 </source>
-        <translation>Options :
+        <translation>Options&#xa0;:
   -h, --help     afficher cette aide et quitter
   -v, --version  afficher la version et quitter
 </translation>
@@ -258,8 +258,8 @@ This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>Copyright (C) 2026 The Beadora project
-Licence GPL-3.0-or-later : GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
-Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+Licence GPL-3.0-or-later&#xa0;: GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre&#xa0;: vous êtes libre de le modifier et de le redistribuer.
 Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
 </translation>
     </message>
@@ -276,12 +276,12 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
     </message>
     <message>
         <source>Opening prayers, Our Father</source>
-        <translation>Prières d’ouverture, Notre Père</translation>
+        <translation>Prières d’introduction, Notre Père</translation>
     </message>
     <message>
         <source>Opening prayers, Hail Mary %1 of 3</source>
         <extracomment>%1 is the Hail Mary&apos;s place among the three, 1 to 3.</extracomment>
-        <translation>Prières d’ouverture, Je vous salue Marie %1 sur 3</translation>
+        <translation>Prières d’introduction, Je vous salue Marie %1 sur 3</translation>
     </message>
     <message>
         <source>Glory Be, before decade %1</source>
@@ -391,7 +391,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
     <message>
         <source>Acts</source>
         <comment>abbreviation</comment>
-        <translation>Acts</translation>
+        <translation>Ac</translation>
     </message>
     <message>
         <source>Acts</source>
@@ -401,7 +401,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
     <message>
         <source>Gal</source>
         <comment>abbreviation</comment>
-        <translation>Gal</translation>
+        <translation>Ga</translation>
     </message>
     <message>
         <source>Galatians</source>
@@ -451,7 +451,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
     <message>
         <source>Lk</source>
         <comment>abbreviation</comment>
-        <translation>Lk</translation>
+        <translation>Lc</translation>
     </message>
     <message>
         <source>Luke</source>
@@ -461,7 +461,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
     <message>
         <source>Mk</source>
         <comment>abbreviation</comment>
-        <translation>Mk</translation>
+        <translation>Mc</translation>
     </message>
     <message>
         <source>Mark</source>
@@ -481,7 +481,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
     <message>
         <source>1 Pt</source>
         <comment>abbreviation</comment>
-        <translation>1 Pt</translation>
+        <translation>1 P</translation>
     </message>
     <message>
         <source>First Peter</source>
@@ -501,7 +501,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
     <message>
         <source>Rv</source>
         <comment>abbreviation</comment>
-        <translation>Rv</translation>
+        <translation>Ap</translation>
     </message>
     <message>
         <source>Revelation</source>
@@ -520,6 +520,10 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
         <source>%1, chapter %2</source>
         <translation>%1, chapitre %2</translation>
     </message>
+    <message>
+        <source>Psalms, chapter %1</source>
+        <translation>Psaume %1</translation>
+    </message>
 </context>
 <context>
     <name>Walks</name>
@@ -528,7 +532,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
         <translation>Les &amp;cinq dizaines</translation>
     </message>
     <message>
-        <source>All &amp;twenty mysteries</source>
+        <source>All t&amp;wenty mysteries</source>
         <translation>Les vingt m&amp;ystères</translation>
     </message>
     <message>
@@ -584,6 +588,17 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
         <source>Holy God %1 of 3, at the centre medal</source>
         <extracomment>%1 is the prayer&apos;s place among the three, 1 to 3.</extracomment>
         <translation>Dieu saint %1 sur 3, à la médaille centrale</translation>
+    </message>
+</context>
+<context>
+    <name>Wording</name>
+    <message>
+        <source>&amp;Traditional wording: this language has only one</source>
+        <translation>Texte &amp;traditionnel&#xa0;: cette langue n’en a qu’un</translation>
+    </message>
+    <message>
+        <source>&amp;Traditional wording</source>
+        <translation>Texte &amp;traditionnel</translation>
     </message>
 </context>
 </TS>

@@ -119,19 +119,19 @@
     </message>
     <message>
         <source>The &amp;Mysteries of Light</source>
-        <translation>&amp;Misteri della luce</translation>
+        <translation>&amp;Misteri luminosi</translation>
     </message>
     <message>
         <source>&amp;Go on where I stopped</source>
-        <translation>&amp;Riprendere da dove ho lasciato</translation>
+        <translation>&amp;Riprendi da dove ho lasciato</translation>
     </message>
     <message>
         <source>Pray &amp;aloud</source>
-        <translation>Pregare ad &amp;alta voce</translation>
+        <translation>Prega ad &amp;alta voce</translation>
     </message>
     <message>
         <source>Pray aloud: %1</source>
-        <translation>Pregare ad alta voce: %1</translation>
+        <translation>Prega ad alta voce: %1</translation>
     </message>
     <message>
         <source>left to the screen reader</source>
@@ -391,7 +391,7 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Acts</source>
         <comment>abbreviation</comment>
-        <translation>Acts</translation>
+        <translation>At</translation>
     </message>
     <message>
         <source>Acts</source>
@@ -411,7 +411,7 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Gn</source>
         <comment>abbreviation</comment>
-        <translation>Gn</translation>
+        <translation>Gen</translation>
     </message>
     <message>
         <source>Genesis</source>
@@ -431,7 +431,7 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Jdt</source>
         <comment>abbreviation</comment>
-        <translation>Jdt</translation>
+        <translation>Gdt</translation>
     </message>
     <message>
         <source>Judith</source>
@@ -441,7 +441,7 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Jn</source>
         <comment>abbreviation</comment>
-        <translation>Jn</translation>
+        <translation>Gv</translation>
     </message>
     <message>
         <source>John</source>
@@ -451,7 +451,7 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Lk</source>
         <comment>abbreviation</comment>
-        <translation>Lk</translation>
+        <translation>Lc</translation>
     </message>
     <message>
         <source>Luke</source>
@@ -461,7 +461,7 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Mk</source>
         <comment>abbreviation</comment>
-        <translation>Mk</translation>
+        <translation>Mc</translation>
     </message>
     <message>
         <source>Mark</source>
@@ -491,7 +491,7 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Ps</source>
         <comment>abbreviation</comment>
-        <translation>Ps</translation>
+        <translation>Sal</translation>
     </message>
     <message>
         <source>Psalms</source>
@@ -501,7 +501,7 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Rv</source>
         <comment>abbreviation</comment>
-        <translation>Rv</translation>
+        <translation>Ap</translation>
     </message>
     <message>
         <source>Revelation</source>
@@ -520,6 +520,10 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>%1, chapter %2</source>
         <translation>%1, capitolo %2</translation>
     </message>
+    <message>
+        <source>Psalms, chapter %1</source>
+        <translation>Salmo %1</translation>
+    </message>
 </context>
 <context>
     <name>Walks</name>
@@ -528,7 +532,7 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>Le &amp;cinque decine</translation>
     </message>
     <message>
-        <source>All &amp;twenty mysteries</source>
+        <source>All t&amp;wenty mysteries</source>
         <translation>Tutti i &amp;venti misteri</translation>
     </message>
     <message>
@@ -584,6 +588,17 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>Holy God %1 of 3, at the centre medal</source>
         <extracomment>%1 is the prayer&apos;s place among the three, 1 to 3.</extracomment>
         <translation>Santo Dio %1 di 3, alla medaglia centrale</translation>
+    </message>
+</context>
+<context>
+    <name>Wording</name>
+    <message>
+        <source>&amp;Traditional wording: this language has only one</source>
+        <translation>Testo &amp;tradizionale: questa lingua ne ha uno solo</translation>
+    </message>
+    <message>
+        <source>&amp;Traditional wording</source>
+        <translation>Testo &amp;tradizionale</translation>
     </message>
 </context>
 </TS>

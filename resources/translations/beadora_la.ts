@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>Beadora, version 5.0, was made in 1997 by the Beadora project. Its sign is the picture on the right.</source>
-        <translation>Beadora, versio 5.0, anno 1997 ab incepto Beadora facta est. Signum eius est imago a dextra.</translation>
+        <translation>Beadora, versio 5.0, anno 1997 ab incepto Beadora facta est. Signum ejus est imago a dextra.</translation>
     </message>
     <message>
         <source>Beadora leads you through the chaplet one prayer at a time. Pray slowly, and let the mystery of each decade rest in your heart before you go on to the next bead.</source>
-        <translation>Beadora te per devotionem ducit, singulis orationibus. Lente ora, et mysterium cuiusque decadis in corde tuo quiescat, antequam ad granum sequens pergas.</translation>
+        <translation>Beadora te per devotionem ducit, singulis orationibus. Lente ora, et mysterium cujusque decadis in corde tuo quiescat, antequam ad granum sequens pergas.</translation>
     </message>
     <message>
         <source>If you have any comments or questions, please write to the Beadora project at %1 or visit its home page at %2 for news.</source>
-        <translation>Si quid animadvertendum aut interrogandum habes, scribe ad inceptum Beadora inscriptione %1, aut paginam eius domesticam %2 visita ut nova cognoscas.</translation>
+        <translation>Si quid animadvertendum aut interrogandum habes, scribe ad inceptum Beadora inscriptione %1, aut paginam ejus domesticam %2 visita ut nova cognoscas.</translation>
     </message>
 </context>
 <context>
@@ -192,7 +192,7 @@ ostentaculum aperiri potest.
 Beadora starts it on its help file when Help is pressed.
 </source>
         <translation>Plicam auxilii PLICA, HTML aut textum purum, tantum legendam in fenestra sua
-ostendit. Beadora eum cum plica auxilii sua incipit, cum Auxilium premitur.
+ostendit. Beadora eum cum fasciculo auxilii suo incipit, cum Auxilium premitur.
 </translation>
     </message>
     <message>
@@ -200,8 +200,8 @@ ostendit. Beadora eum cum plica auxilii sua incipit, cum Auxilium premitur.
 this help or the version; 1 when no file was named or it could not be shown,
 when the command line is wrong, or when no display can be opened.
 </source>
-        <translation>Status exitus: 0 cum plica auxilii ostensa et fenestra eius clausa est, aut
-post hoc auxilium aut versionem; 1 cum nulla plica nominata est aut ostendi
+        <translation>Status exitus: 0 cum fasciculus auxilii ostensus et fenestra ejus clausa est, aut
+post hoc auxilium aut versionem; 1 cum nullus fasciculus nominatus est aut ostendi
 non potuit, cum linea mandati mendosa est, aut cum nullum ostentaculum aperiri
 potest.
 </translation>
@@ -310,11 +310,11 @@ NULLA EST CAUTIO, quatenus lex sinit.
     <name>HelpViewer</name>
     <message>
         <source>The help file %1 could not be opened: it %2.</source>
-        <translation>Plica auxilii %1 aperiri non potuit (%2).</translation>
+        <translation>Fasciculus auxilii %1 aperiri non potuit (%2).</translation>
     </message>
     <message>
         <source>No help file was named. Start the help viewer with the path of a help file.</source>
-        <translation>Nulla plica auxilii nominata est. Inspectorem auxilii cum via plicae auxilii incipe.</translation>
+        <translation>Nullus fasciculus auxilii nominatus est. Inspectorem auxilii cum via fasciculi auxilii incipe.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -322,31 +322,31 @@ NULLA EST CAUTIO, quatenus lex sinit.
     </message>
     <message>
         <source>its HTML elements nest more than %1 levels deep</source>
-        <translation>elementa eius HTML plus quam %1 gradibus inter se inclusa sunt</translation>
+        <translation>elementa ejus HTML plus quam %1 gradibus inter se inclusa sunt</translation>
     </message>
     <message>
         <source>its HTML has a style sheet (a &lt;style&gt; element), which the help viewer does not read</source>
-        <translation>HTML eius formam stili habet (elementum &lt;style&gt;), quam inspector auxilii non legit</translation>
+        <translation>HTML ejus formam stili habet (elementum &lt;style&gt;), quam inspector auxilii non legit</translation>
     </message>
     <message>
         <source>its HTML has an end tag of an element that holds nothing, such as &lt;/br&gt;</source>
-        <translation>HTML eius signum finale elementi quod nihil continet habet, ut &lt;/br&gt;</translation>
+        <translation>HTML ejus signum finale elementi quod nihil continet habet, ut &lt;/br&gt;</translation>
     </message>
     <message>
         <source>its HTML has a tag without a name, such as &lt;&gt; or a &lt; before a blank or =</source>
-        <translation>HTML eius signum sine nomine habet, ut &lt;&gt; aut &lt; ante spatium vel =</translation>
+        <translation>HTML ejus signum sine nomine habet, ut &lt;&gt; aut &lt; ante spatium vel =</translation>
     </message>
     <message>
         <source>its HTML spells the name of a tag or of a cell&apos;s span with an entity</source>
-        <translation>HTML eius nomen signi aut extensionis cellae per entitatem scribit</translation>
+        <translation>HTML ejus nomen signi aut extensionis cellae per entitatem scribit</translation>
     </message>
     <message>
         <source>its tables have more than %1 cells, counting rows times columns</source>
-        <translation>tabulae eius plus quam %1 cellas habent, ordinibus per columnas multiplicatis</translation>
+        <translation>tabulae ejus plus quam %1 cellas habent, ordinibus per columnas multiplicatis</translation>
     </message>
     <message>
         <source>its lists have more than %1 items</source>
-        <translation>indices eius plus quam %1 partes habent</translation>
+        <translation>indices ejus plus quam %1 partes habent</translation>
     </message>
     <message>
         <source>it names more than %1 pictures</source>
@@ -358,11 +358,11 @@ NULLA EST CAUTIO, quatenus lex sinit.
     </message>
     <message>
         <source>its tables are nested more than %1 deep</source>
-        <translation>tabulae eius plus quam %1 gradibus inter se inclusae sunt</translation>
+        <translation>tabulae ejus plus quam %1 gradibus inter se inclusae sunt</translation>
     </message>
     <message>
         <source>its tables hold more than %1 paragraphs</source>
-        <translation>tabulae eius plus quam %1 paragraphos continent</translation>
+        <translation>tabulae ejus plus quam %1 paragraphos continent</translation>
     </message>
     <message>
         <source>it uses more than %1 fonts</source>
@@ -390,7 +390,7 @@ NULLA EST CAUTIO, quatenus lex sinit.
     <message>
         <source>Acts</source>
         <comment>abbreviation</comment>
-        <translation>Acts</translation>
+        <translation>Act</translation>
     </message>
     <message>
         <source>Acts</source>
@@ -435,22 +435,22 @@ NULLA EST CAUTIO, quatenus lex sinit.
     <message>
         <source>Judith</source>
         <comment>book</comment>
-        <translation>Iudith</translation>
+        <translation>Judith</translation>
     </message>
     <message>
         <source>Jn</source>
         <comment>abbreviation</comment>
-        <translation>Jn</translation>
+        <translation>Jo</translation>
     </message>
     <message>
         <source>John</source>
         <comment>book</comment>
-        <translation>Ioannes</translation>
+        <translation>Joannes</translation>
     </message>
     <message>
         <source>Lk</source>
         <comment>abbreviation</comment>
-        <translation>Lk</translation>
+        <translation>Lc</translation>
     </message>
     <message>
         <source>Luke</source>
@@ -460,7 +460,7 @@ NULLA EST CAUTIO, quatenus lex sinit.
     <message>
         <source>Mk</source>
         <comment>abbreviation</comment>
-        <translation>Mk</translation>
+        <translation>Mc</translation>
     </message>
     <message>
         <source>Mark</source>
@@ -500,7 +500,7 @@ NULLA EST CAUTIO, quatenus lex sinit.
     <message>
         <source>Rv</source>
         <comment>abbreviation</comment>
-        <translation>Rv</translation>
+        <translation>Apc</translation>
     </message>
     <message>
         <source>Revelation</source>
@@ -519,6 +519,10 @@ NULLA EST CAUTIO, quatenus lex sinit.
         <source>%1, chapter %2</source>
         <translation>%1, capitulum %2</translation>
     </message>
+    <message>
+        <source>Psalms, chapter %1</source>
+        <translation>Psalmus %1</translation>
+    </message>
 </context>
 <context>
     <name>Walks</name>
@@ -527,7 +531,7 @@ NULLA EST CAUTIO, quatenus lex sinit.
         <translation>&amp;Quinque decades</translation>
     </message>
     <message>
-        <source>All &amp;twenty mysteries</source>
+        <source>All t&amp;wenty mysteries</source>
         <translation>Omnia &amp;viginti mysteria</translation>
     </message>
     <message>
@@ -577,12 +581,23 @@ NULLA EST CAUTIO, quatenus lex sinit.
     <message>
         <source>Decade %1, For the sake of his sorrowful Passion %2 of 10</source>
         <extracomment>%1 is the decade, 1 to 5; %2 the small bead&apos;s place in it, 1 to 10.</extracomment>
-        <translation>Decas %1, Pro dolorosa eius Passione %2 ex 10</translation>
+        <translation>Decas %1, Pro dolorosa ejus Passione %2 ex 10</translation>
     </message>
     <message>
         <source>Holy God %1 of 3, at the centre medal</source>
         <extracomment>%1 is the prayer&apos;s place among the three, 1 to 3.</extracomment>
         <translation>Sanctus Deus %1 ex 3, ad numisma medium</translation>
+    </message>
+</context>
+<context>
+    <name>Wording</name>
+    <message>
+        <source>&amp;Traditional wording: this language has only one</source>
+        <translation>Verba &amp;tradita: haec lingua unam tantum formam habet</translation>
+    </message>
+    <message>
+        <source>&amp;Traditional wording</source>
+        <translation>Verba &amp;tradita</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Beadora leads you through the chaplet one prayer at a time. Pray slowly, and let the mystery of each decade rest in your heart before you go on to the next bead.</source>
-        <translation>Beadora prowadzi Cię przez nabożeństwo modlitwa po modlitwie. Módl się powoli i pozwól, by tajemnica każdej dziesiątki spoczęła w Twoim sercu, zanim przejdziesz do następnego paciorka.</translation>
+        <translation>Beadora prowadzi Cię przez nabożeństwo modlitwa po modlitwie. Módl się powoli i pozwól, by tajemnica każdego dziesiątka spoczęła w Twoim sercu, zanim przejdziesz do następnego paciorka.</translation>
     </message>
     <message>
         <source>If you have any comments or questions, please write to the Beadora project at %1 or visit its home page at %2 for news.</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>The devotion begins again.</source>
-        <translation>Nabożeństwo zaczyna się od nowa.</translation>
+        <translation>Koronka zaczyna się od nowa.</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
@@ -127,15 +127,15 @@
     </message>
     <message>
         <source>Pray &amp;aloud</source>
-        <translation>Modlić się na &amp;głos</translation>
+        <translation>Modlitwa na &amp;głos</translation>
     </message>
     <message>
         <source>Pray aloud: %1</source>
-        <translation>Modlić się na głos: %1</translation>
+        <translation>Modlitwa na głos: %1</translation>
     </message>
     <message>
         <source>left to the screen reader</source>
-        <translation>pozostawione czytnikowi ekranu</translation>
+        <translation>czyta czytnik ekranu</translation>
     </message>
     <message>
         <source>no voice for %1 is installed</source>
@@ -390,7 +390,7 @@ Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
     <message>
         <source>Acts</source>
         <comment>abbreviation</comment>
-        <translation>Acts</translation>
+        <translation>Dz</translation>
     </message>
     <message>
         <source>Acts</source>
@@ -400,7 +400,7 @@ Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
     <message>
         <source>Gal</source>
         <comment>abbreviation</comment>
-        <translation>Gal</translation>
+        <translation>Ga</translation>
     </message>
     <message>
         <source>Galatians</source>
@@ -410,7 +410,7 @@ Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
     <message>
         <source>Gn</source>
         <comment>abbreviation</comment>
-        <translation>Gn</translation>
+        <translation>Rdz</translation>
     </message>
     <message>
         <source>Genesis</source>
@@ -420,7 +420,7 @@ Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
     <message>
         <source>Is</source>
         <comment>abbreviation</comment>
-        <translation>Is</translation>
+        <translation>Iz</translation>
     </message>
     <message>
         <source>Isaiah</source>
@@ -440,7 +440,7 @@ Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
     <message>
         <source>Jn</source>
         <comment>abbreviation</comment>
-        <translation>Jn</translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>John</source>
@@ -450,7 +450,7 @@ Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
     <message>
         <source>Lk</source>
         <comment>abbreviation</comment>
-        <translation>Lk</translation>
+        <translation>Łk</translation>
     </message>
     <message>
         <source>Luke</source>
@@ -480,7 +480,7 @@ Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
     <message>
         <source>1 Pt</source>
         <comment>abbreviation</comment>
-        <translation>1 Pt</translation>
+        <translation>1 P</translation>
     </message>
     <message>
         <source>First Peter</source>
@@ -500,7 +500,7 @@ Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
     <message>
         <source>Rv</source>
         <comment>abbreviation</comment>
-        <translation>Rv</translation>
+        <translation>Ap</translation>
     </message>
     <message>
         <source>Revelation</source>
@@ -519,6 +519,10 @@ Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
         <source>%1, chapter %2</source>
         <translation>%1, rozdział %2</translation>
     </message>
+    <message>
+        <source>Psalms, chapter %1</source>
+        <translation>Psalm %1</translation>
+    </message>
 </context>
 <context>
     <name>Walks</name>
@@ -527,7 +531,7 @@ Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
         <translation>Pięć d&amp;ziesiątków</translation>
     </message>
     <message>
-        <source>All &amp;twenty mysteries</source>
+        <source>All t&amp;wenty mysteries</source>
         <translation>Wszystkie dw&amp;adzieścia tajemnic</translation>
     </message>
     <message>
@@ -583,6 +587,17 @@ Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
         <source>Holy God %1 of 3, at the centre medal</source>
         <extracomment>%1 is the prayer&apos;s place among the three, 1 to 3.</extracomment>
         <translation>Święty Boże %1 z 3, przy środkowym medaliku</translation>
+    </message>
+</context>
+<context>
+    <name>Wording</name>
+    <message>
+        <source>&amp;Traditional wording: this language has only one</source>
+        <translation>Tradycyjne &amp;brzmienie: ten język ma tylko jedno</translation>
+    </message>
+    <message>
+        <source>&amp;Traditional wording</source>
+        <translation>Tradycyjne &amp;brzmienie</translation>
     </message>
 </context>
 </TS>

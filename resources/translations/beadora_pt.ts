@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>The &amp;Mysteries of Light</source>
-        <translation>&amp;Mistérios da Luz</translation>
+        <translation>&amp;Mistérios Luminosos</translation>
     </message>
     <message>
         <source>&amp;Go on where I stopped</source>
@@ -370,7 +370,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     </message>
     <message>
         <source>it has a character with more than %1 marks on it</source>
-        <translation>tem um carácter com mais de %1 sinais</translation>
+        <translation>tem um caractere com mais de %1 sinais</translation>
     </message>
     <message>
         <source>it is written in more than %1 scripts</source>
@@ -378,11 +378,11 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     </message>
     <message>
         <source>in a narrow window it could be %1 pixels tall, where at most %2 can be shown</source>
-        <translation>numa janela estreita poderia ter %1 píxeis de altura, quando se podem mostrar no máximo %2</translation>
+        <translation>numa janela estreita poderia ter %1 pixels de altura, quando se podem mostrar no máximo %2</translation>
     </message>
     <message>
         <source>The help file %1 could not be shown: %2.</source>
-        <translation>Não foi possível mostrar o ficheiro de ajuda %1: %2.</translation>
+        <translation>Não foi possível mostrar o arquivo de ajuda %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -390,7 +390,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>Acts</source>
         <comment>abbreviation</comment>
-        <translation>Acts</translation>
+        <translation>At</translation>
     </message>
     <message>
         <source>Acts</source>
@@ -400,7 +400,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>Gal</source>
         <comment>abbreviation</comment>
-        <translation>Gal</translation>
+        <translation>Gl</translation>
     </message>
     <message>
         <source>Galatians</source>
@@ -430,7 +430,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>Jdt</source>
         <comment>abbreviation</comment>
-        <translation>Jdt</translation>
+        <translation>Jt</translation>
     </message>
     <message>
         <source>Judith</source>
@@ -440,7 +440,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>Jn</source>
         <comment>abbreviation</comment>
-        <translation>Jn</translation>
+        <translation>Jo</translation>
     </message>
     <message>
         <source>John</source>
@@ -450,7 +450,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>Lk</source>
         <comment>abbreviation</comment>
-        <translation>Lk</translation>
+        <translation>Lc</translation>
     </message>
     <message>
         <source>Luke</source>
@@ -460,7 +460,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>Mk</source>
         <comment>abbreviation</comment>
-        <translation>Mk</translation>
+        <translation>Mc</translation>
     </message>
     <message>
         <source>Mark</source>
@@ -480,7 +480,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>1 Pt</source>
         <comment>abbreviation</comment>
-        <translation>1 Pt</translation>
+        <translation>1 Pd</translation>
     </message>
     <message>
         <source>First Peter</source>
@@ -490,7 +490,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>Ps</source>
         <comment>abbreviation</comment>
-        <translation>Ps</translation>
+        <translation>Sl</translation>
     </message>
     <message>
         <source>Psalms</source>
@@ -500,7 +500,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     <message>
         <source>Rv</source>
         <comment>abbreviation</comment>
-        <translation>Rv</translation>
+        <translation>Ap</translation>
     </message>
     <message>
         <source>Revelation</source>
@@ -519,6 +519,10 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
         <source>%1, chapter %2</source>
         <translation>%1, capítulo %2</translation>
     </message>
+    <message>
+        <source>Psalms, chapter %1</source>
+        <translation>Salmo %1</translation>
+    </message>
 </context>
 <context>
     <name>Walks</name>
@@ -527,7 +531,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
         <translation>As cinco de&amp;zenas</translation>
     </message>
     <message>
-        <source>All &amp;twenty mysteries</source>
+        <source>All t&amp;wenty mysteries</source>
         <translation>Os &amp;vinte mistérios</translation>
     </message>
     <message>
@@ -583,6 +587,17 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
         <source>Holy God %1 of 3, at the centre medal</source>
         <extracomment>%1 is the prayer&apos;s place among the three, 1 to 3.</extracomment>
         <translation>Deus Santo %1 de 3, na medalha central</translation>
+    </message>
+</context>
+<context>
+    <name>Wording</name>
+    <message>
+        <source>&amp;Traditional wording: this language has only one</source>
+        <translation>Te&amp;xto tradicional: esta língua tem um só</translation>
+    </message>
+    <message>
+        <source>&amp;Traditional wording</source>
+        <translation>Te&amp;xto tradicional</translation>
     </message>
 </context>
 </TS>

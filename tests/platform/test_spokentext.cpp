@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 // Scripture references are spoken in words; everything else is left alone.
 #include "catalogue.h"
+#include "language.h"
 #include "spokentext.h"
 
 #include <QHash>
@@ -16,6 +17,8 @@ private slots:
     void referencesInWords();
     void everyMeditationIsSpokenInWords();
     void theWordsAreTheLanguages();
+    void everyLanguageSpeaksWhatItShows_data();
+    void everyLanguageSpeaksWhatItShows();
 };
 
 void TestSpokenText::referencesInWords_data()
@@ -103,6 +106,7 @@ public:
             {"Psalms", "Salmos"},
             {"%1, chapter %2, verses %3 to %4", "%1, cap\u00edtulo %2, vers\u00edculos del %3 al %4"},
             {"%1, chapter %2", "%1, cap\u00edtulo %2"},
+            {"Psalms, chapter %1", "Salmo %1"},
         };
         return QLatin1String(context) == QLatin1String("Scripture") ? words.value(QString::fromUtf8(source))
                                                                      : QString();
@@ -117,11 +121,66 @@ void TestSpokenText::theWordsAreTheLanguages()
     Spanish spanish;
     QCoreApplication::installTranslator(&spanish);
     QCOMPARE(platform::spokenText(QStringLiteral("(Lc 1,26-38; Sal 45)")),
-             QStringLiteral("(Lucas, cap\u00edtulo 1, vers\u00edculos del 26 al 38; Salmos, cap\u00edtulo 45)"));
+             QStringLiteral("(Lucas, cap\u00edtulo 1, vers\u00edculos del 26 al 38; Salmo 45)"));
     // The English abbreviation is no longer one.
     QCOMPARE(platform::spokenText(QStringLiteral("Lk 1:26-38")), QStringLiteral("Lk 1:26-38"));
     QCoreApplication::removeTranslator(&spanish);
     QCOMPARE(platform::spokenText(QStringLiteral("Lk 1:26-38")), QStringLiteral("Luke, chapter 1, verses 26 to 38"));
+}
+
+void TestSpokenText::everyLanguageSpeaksWhatItShows_data()
+{
+    QTest::addColumn<QString>("code");
+    // How the title of the Assumption shows its references and how a psalm
+    // is said, as the language's readers write and say them.
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("psalm");
+    QTest::newRow("la") << "la" << "(Lc 1, 41-50; Ps 45; Gn 3, 15)" << "Psalmus 45";
+    QTest::newRow("es") << "es" << "(Lc 1,41-50; Sal 45; Gn 3,15)" << "Salmo 45";
+    QTest::newRow("pt") << "pt" << "(Lc 1,41-50; Sl 45; Gn 3,15)" << "Salmo 45";
+    QTest::newRow("it") << "it" << "(Lc 1,41-50; Sal 45; Gen 3,15)" << "Salmo 45";
+    QTest::newRow("fr") << "fr" << "(Lc 1,41-50; Ps 45; Gn 3,15)" << "Psaume 45";
+    QTest::newRow("de") << "de" << "(Lk 1,41-50; Ps 45; Gen 3,15)" << "Psalm 45";
+    QTest::newRow("pl") << "pl" << QString::fromUtf8("(Łk 1,41-50; Ps 45; Rdz 3,15)") << "Psalm 45";
+}
+
+// The references each title shows in the language's own form are the ones
+// its speech says in words, every one of them, with the program's own
+// translations.
+void TestSpokenText::everyLanguageSpeaksWhatItShows()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, shown);
+    QFETCH(QString, psalm);
+    platform::useLanguage(code);
+    Texts texts;
+    texts.buildCrlf();
+    texts.fillMysteryText();
+    texts.fillLuminousText();
+    // A book's abbreviation as the title shows it, and a chapter parted
+    // from its verse.
+    const QRegularExpression book(QStringLiteral("(?:[1-9] )?\\p{L}+ \\d"));
+    const QRegularExpression sign(QStringLiteral("\\d(?::|, ?)\\d"));
+    int references = 0;
+    for (int set = 1; set <= 4; ++set)
+        for (int decade = 1; decade <= 5; ++decade) {
+            const QString title =
+                QString::fromStdString(texts.MysteryText[set][decade]).section(QStringLiteral("\r\n"), 0, 0);
+            QVERIFY2(!title.contains(QLatin1Char(':')), qPrintable(title));
+            const QString spoken = platform::spokenText(title);
+            QCOMPARE(spoken.section(QLatin1Char('('), 0, 0), title.section(QLatin1Char('('), 0, 0));
+            QVERIFY2(!sign.match(spoken).hasMatch(), qPrintable(spoken));
+            for (QRegularExpressionMatchIterator shownBook = book.globalMatch(title.section(QLatin1Char('('), 1));
+                 shownBook.hasNext(); ++references)
+                QVERIFY2(!spoken.contains(shownBook.next().captured()), qPrintable(spoken));
+        }
+    // As many as the English titles cite.
+    QCOMPARE(references, 26 + 9);
+    const QString assumption = QString::fromStdString(texts.MysteryText[3][4]).section(QStringLiteral("\r\n"), 0, 0);
+    QVERIFY2(assumption.endsWith(shown), qPrintable(assumption));
+    QVERIFY2(platform::spokenText(assumption).contains(QStringLiteral("; %1; ").arg(psalm)),
+             qPrintable(platform::spokenText(assumption)));
+    platform::useLanguage(platform::English);
 }
 
 QTEST_GUILESS_MAIN(TestSpokenText)

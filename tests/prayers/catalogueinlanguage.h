@@ -8,12 +8,22 @@
 #include "catalogue.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTranslator>
 #include <QTest>
 
 // English is the code's own and has no translation.
 inline const QStringList TranslatedLanguages{"la", "es", "pt", "it", "fr", "de", "pl"};
+
+// A reference with its book and its chapter-verse sign in any language's
+// form made one form: "Lc 1, 26-38" and "Lk 1:26-38" are both "B 1:26-38".
+inline QString referenceShape(QString references)
+{
+    static const QRegularExpression book(QStringLiteral("(?:[1-9] )?\\p{L}+ (?=\\d)"));
+    static const QRegularExpression sign(QStringLiteral("(?<=\\d)(?::|, ?)(?=\\d)"));
+    return references.replace(book, QStringLiteral("B ")).replace(sign, QStringLiteral(":"));
+}
 
 // A language's catalogue translator from the program's resources, installed
 // for as long as this lives; for English, none.

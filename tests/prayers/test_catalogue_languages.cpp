@@ -18,6 +18,8 @@
 namespace {
 
 const QStringList& Languages = TranslatedLanguages;
+// The languages whose prayers have an older wording beside today's.
+const QStringList OlderWordings = {"es", "pt", "it", "fr", "de"};
 const QString EmptyLine = QStringLiteral("\r\n\r\n");
 
 QString tsPath(const QString& code)
@@ -96,7 +98,8 @@ QStringList translations(const TsFile& ts)
     return all;
 }
 
-// "1. " of a title and its scripture references, " (Lk 1:26-38; Is 7:10-15)".
+// "1. " of a title and its scripture references, " (Lk 1:26-38; Is 7:10-15)"
+// or " (Lc 1,26-38; Is 7,10-15)".
 const QRegularExpression TitleForm(QStringLiteral("^(\\d\\. ).*( \\([^()]+\\))$"));
 // Two capitals in a row: the words of a meditation that name its grace.
 const QRegularExpression Capitals(QStringLiteral("\\p{Lu}{2}"));
@@ -136,6 +139,8 @@ void TestCatalogueLanguages::everyShippedFileIsTested()
     QStringList expected;
     for (const QString& code : Languages)
         expected << QStringLiteral("catalogue_%1.ts").arg(code);
+    for (const QString& code : OlderWordings)
+        expected << QStringLiteral("catalogue_trad_%1.ts").arg(code);
     expected.sort();
     QCOMPARE(QDir(QStringLiteral(BEADORA_TRANSLATIONS_DIR)).entryList({"catalogue_*.ts"}, QDir::Files, QDir::Name),
              expected);
@@ -250,7 +255,8 @@ void TestCatalogueLanguages::translationKeepsTheForm()
             const QRegularExpressionMatch englishForm = TitleForm.match(englishTitle);
             QVERIFY2(form.hasMatch(), qPrintable(title));
             QCOMPARE(form.captured(1), englishForm.captured(1));
-            QCOMPARE(form.captured(2), englishForm.captured(2));
+            // The same references, each in the language's own form.
+            QCOMPARE(referenceShape(form.captured(2)), referenceShape(englishForm.captured(2)));
             const QString meditation = translated.mystery(set, decade).section(EmptyLine, 1);
             const QString englishMeditation = english.mystery(set, decade).section(EmptyLine, 1);
             QVERIFY2(meditation.contains(Capitals) == englishMeditation.contains(Capitals), qPrintable(meditation));

@@ -3,6 +3,7 @@
 // The Mysteries of Light: the order of the list with and without them, the
 // choice of a set by its position, the five mysteries in the form of the
 // others, and their translations in every language offered.
+#include "catalogueinlanguage.h"
 #include "devotion.h"
 #include "luminous.h"
 
@@ -45,8 +46,8 @@ const QStringList Languages{"la", "es", "pt", "it", "fr", "de", "pl"};
 // A title as the others are written: the decade number, a full stop, a blank,
 // the name, a blank and the scripture references in parentheses, separated by
 // a semicolon and a blank.
-const QRegularExpression TitleForm(QStringLiteral("^([1-5])\\. \\S.*\\S (\\([1-9A-Z][a-z]* \\d+:\\d+-\\d+(?:; [1-9A-Z][a-z]* "
-                                                  "\\d+:\\d+-\\d+)*\\))$"));
+const QRegularExpression TitleForm(QStringLiteral("^([1-5])\\. \\S.*\\S (\\([1-9\\p{Lu}]\\p{Ll}* \\d+(?::|, ?)\\d+-\\d+"
+                                                  "(?:; [1-9\\p{Lu}]\\p{Ll}* \\d+(?::|, ?)\\d+-\\d+)*\\))$"));
 
 // The meditation ends with the words of its grace or virtue in capitals, then
 // its one full stop.
@@ -192,8 +193,8 @@ void TestLuminous::translations()
         const QRegularExpressionMatch title = TitleForm.match(theirs[0]);
         QVERIFY2(title.hasMatch(), qPrintable(theirs[0]));
         QCOMPARE(title.captured(1).toInt(), decade);
-        // The references as the translated catalogue writes them: unchanged.
-        QCOMPARE(title.captured(2), TitleForm.match(ours[0]).captured(2));
+        // The same references, in the language's own form.
+        QCOMPARE(referenceShape(title.captured(2)), referenceShape(TitleForm.match(ours[0]).captured(2)));
         QVERIFY2(endsInCapitals(theirs[1]), qPrintable(theirs[1]));
     }
 }

@@ -3,7 +3,8 @@
 // The real program in each of its languages, read through the accessibility
 // bus as a screen reader reads it: chosen by the desktop's language or by
 // --language, in the window's menu of choices, which changes every text at
-// once and is remembered, and with a settings file that cannot be used.
+// once and is remembered, in today's wording and the traditional one, and
+// with a settings file that cannot be used.
 #include "realprogram.h"
 #include "../languages.h"
 #include "catalogue.h"
@@ -113,6 +114,8 @@ private slots:
     void theMenuChangesAtOnceAndIsRemembered_data();
     void theMenuChangesAtOnceAndIsRemembered();
     void theCommandLineIsForOneRun();
+    void prayersInEitherWording_data();
+    void prayersInEitherWording();
     void unusableSettingsStartTheProgram_data();
     void unusableSettingsStartTheProgram();
     void theViewerSpeaksTheProgramsLanguage_data();
@@ -261,6 +264,97 @@ void TestRealLanguages::theCommandLineIsForOneRun()
         program.key("Escape");
         QCOMPARE(program.waitForExit(), 0);
     }
+}
+
+void TestRealLanguages::prayersInEitherWording_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("traditional");
+    // The Our Father, and the title of the first Joyful mystery as a screen
+    // reader reads it.
+    QTest::addColumn<QString>("ourFather");
+    QTest::addColumn<QString>("spokenTitle");
+    const QString english = QStringLiteral(
+        "Our Father, who art in heaven, hallowed be thy name; thy kingdom come; thy will be done on earth as it is in "
+        "heaven.  Give us this day our daily bread; and forgive us our trespasses, as we forgive those who trespass "
+        "against us; and lead us not into temptation, but deliver us from evil.");
+    for (const bool traditional : {false, true})
+        QTest::newRow(traditional ? "en, traditional" : "en, today")
+            << "en" << traditional << english << "1. The Annunciation (Luke, chapter 1, verses 26 to 38; Isaiah, chapter 7, verses 10 to 15)";
+    QTest::newRow("la, today") << "la" << false
+        << QString::fromUtf8("Pater noster, qui es in caelis, sanctificetur nomen tuum: adveniat regnum tuum: fiat voluntas tua, sicut in caelo et in terra. Panem nostrum cotidianum da nobis hodie: et dimitte nobis debita nostra, sicut et nos dimittimus debitoribus nostris: et ne nos inducas in tentationem: sed libera nos a malo.")
+        << QString::fromUtf8("1. Annuntiatio (Lucas, capitulum 1, versus 26 ad 38; Isaias, capitulum 7, versus 10 ad 15)");
+    QTest::newRow("la, traditional") << "la" << true
+        << QString::fromUtf8("Pater noster, qui es in caelis, sanctificetur nomen tuum: adveniat regnum tuum: fiat voluntas tua, sicut in caelo et in terra. Panem nostrum cotidianum da nobis hodie: et dimitte nobis debita nostra, sicut et nos dimittimus debitoribus nostris: et ne nos inducas in tentationem: sed libera nos a malo.")
+        << QString::fromUtf8("1. Annuntiatio (Lucas, capitulum 1, versus 26 ad 38; Isaias, capitulum 7, versus 10 ad 15)");
+    QTest::newRow("es, today") << "es" << false
+        << QString::fromUtf8("Padre nuestro, que estás en el cielo, santificado sea tu nombre; venga a nosotros tu reino; hágase tu voluntad en la tierra como en el cielo. Danos hoy nuestro pan de cada día; perdona nuestras ofensas, como también nosotros perdonamos a los que nos ofenden; no nos dejes caer en la tentación, y líbranos del mal.")
+        << QString::fromUtf8("1. La Anunciación (Lucas, capítulo 1, versículos 26 a 38; Isaías, capítulo 7, versículos 10 a 15)");
+    QTest::newRow("es, traditional") << "es" << true
+        << QString::fromUtf8("Padre nuestro, que estás en los cielos, santificado sea tu nombre, venga a nosotros tu reino, hágase tu voluntad así en la tierra como en el cielo. El pan nuestro de cada día dánosle hoy; y perdónanos nuestras deudas, así como nosotros perdonamos a nuestros deudores, y no nos dejes caer en la tentación, mas líbranos del mal.")
+        << QString::fromUtf8("1. La Anunciación (Lucas, capítulo 1, versículos 26 a 38; Isaías, capítulo 7, versículos 10 a 15)");
+    QTest::newRow("pt, today") << "pt" << false
+        << QString::fromUtf8("Pai nosso, que estais nos céus, santificado seja o vosso nome; venha a nós o vosso reino; seja feita a vossa vontade, assim na terra como no céu. O pão nosso de cada dia nos dai hoje; perdoai-nos as nossas ofensas, assim como nós perdoamos a quem nos tem ofendido; e não nos deixeis cair em tentação, mas livrai-nos do mal.")
+        << QString::fromUtf8("1. A Anunciação (Lucas, capítulo 1, versículos 26 a 38; Isaías, capítulo 7, versículos 10 a 15)");
+    QTest::newRow("pt, traditional") << "pt" << true
+        << QString::fromUtf8("Pai nosso, que estais nos céus, santificado seja o vosso nome; venha a nós o vosso reino; seja feita a vossa vontade, assim na terra como no céu. O pão nosso de cada dia nos dai hoje; perdoai-nos as nossas ofensas, assim como nós perdoamos a quem nos tem ofendido; e não nos deixeis cair em tentação, mas livrai-nos do mal.")
+        << QString::fromUtf8("1. A Anunciação (Lucas, capítulo 1, versículos 26 a 38; Isaías, capítulo 7, versículos 10 a 15)");
+    QTest::newRow("it, today") << "it" << false
+        << QString::fromUtf8("Padre nostro, che sei nei cieli, sia santificato il tuo nome; venga il tuo regno, sia fatta la tua volontà, come in cielo così in terra. Dacci oggi il nostro pane quotidiano, e rimetti a noi i nostri debiti come anche noi li rimettiamo ai nostri debitori, e non abbandonarci alla tentazione, ma liberaci dal male.")
+        << QString::fromUtf8("1. L’Annunciazione (Luca, capitolo 1, versetti da 26 a 38; Isaia, capitolo 7, versetti da 10 a 15)");
+    QTest::newRow("it, traditional") << "it" << true
+        << QString::fromUtf8("Padre nostro, che sei nei cieli, sia santificato il tuo nome; venga il tuo regno, sia fatta la tua volontà, come in cielo così in terra. Dacci oggi il nostro pane quotidiano, e rimetti a noi i nostri debiti come noi li rimettiamo ai nostri debitori, e non ci indurre in tentazione, ma liberaci dal male.")
+        << QString::fromUtf8("1. L’Annunciazione (Luca, capitolo 1, versetti da 26 a 38; Isaia, capitolo 7, versetti da 10 a 15)");
+    QTest::newRow("fr, today") << "fr" << false
+        << QString::fromUtf8("Notre Père, qui es aux cieux, que ton nom soit sanctifié, que ton règne vienne, que ta volonté soit faite sur la terre comme au ciel. Donne-nous aujourd’hui notre pain de ce jour. Pardonne-nous nos offenses, comme nous pardonnons aussi à ceux qui nous ont offensés. Et ne nous laisse pas entrer en tentation, mais délivre-nous du Mal.")
+        << QString::fromUtf8("1. L’Annonciation (Luc, chapitre 1, versets 26 à 38; Isaïe, chapitre 7, versets 10 à 15)");
+    QTest::newRow("fr, traditional") << "fr" << true
+        << QString::fromUtf8("Notre Père, qui êtes aux cieux, que votre nom soit sanctifié, que votre règne arrive, que votre volonté soit faite sur la terre comme au ciel. Donnez-nous aujourd’hui notre pain quotidien. Pardonnez-nous nos offenses comme nous pardonnons à ceux qui nous ont offensés. Et ne nous laissez pas succomber à la tentation, mais délivrez-nous du mal.")
+        << QString::fromUtf8("1. L’Annonciation (Luc, chapitre 1, versets 26 à 38; Isaïe, chapitre 7, versets 10 à 15)");
+    QTest::newRow("de, today") << "de" << false
+        << QString::fromUtf8("Vater unser im Himmel, geheiligt werde dein Name. Dein Reich komme. Dein Wille geschehe, wie im Himmel, so auf Erden. Unser tägliches Brot gib uns heute. Und vergib uns unsere Schuld, wie auch wir vergeben unseren Schuldigern. Und führe uns nicht in Versuchung, sondern erlöse uns von dem Bösen.")
+        << QString::fromUtf8("1. Die Verkündigung (Lukas, Kapitel 1, Verse 26 bis 38; Jesaja, Kapitel 7, Verse 10 bis 15)");
+    QTest::newRow("de, traditional") << "de" << true
+        << QString::fromUtf8("Vater unser, der du bist im Himmel, geheiligt werde dein Name. Zu uns komme dein Reich. Dein Wille geschehe, wie im Himmel, also auch auf Erden. Unser tägliches Brot gib uns heute, und vergib uns unsere Schuld, wie auch wir vergeben unsern Schuldigern. Und führe uns nicht in Versuchung, sondern erlöse uns von dem Übel.")
+        << QString::fromUtf8("1. Die Verkündigung (Lukas, Kapitel 1, Verse 26 bis 38; Jesaja, Kapitel 7, Verse 10 bis 15)");
+    QTest::newRow("pl, today") << "pl" << false
+        << QString::fromUtf8("Ojcze nasz, któryś jest w niebie, święć się imię Twoje, przyjdź królestwo Twoje, bądź wola Twoja jako w niebie, tak i na ziemi. Chleba naszego powszedniego daj nam dzisiaj i odpuść nam nasze winy, jako i my odpuszczamy naszym winowajcom, i nie wódź nas na pokuszenie, ale nas zbaw ode złego.")
+        << QString::fromUtf8("1. Zwiastowanie Najświętszej Maryi Pannie (Ewangelia według świętego Łukasza, rozdział 1, wersety od 26 do 38; Księga Izajasza, rozdział 7, wersety od 10 do 15)");
+    QTest::newRow("pl, traditional") << "pl" << true
+        << QString::fromUtf8("Ojcze nasz, któryś jest w niebie, święć się imię Twoje, przyjdź królestwo Twoje, bądź wola Twoja jako w niebie, tak i na ziemi. Chleba naszego powszedniego daj nam dzisiaj i odpuść nam nasze winy, jako i my odpuszczamy naszym winowajcom, i nie wódź nas na pokuszenie, ale nas zbaw ode złego.")
+        << QString::fromUtf8("1. Zwiastowanie Najświętszej Maryi Pannie (Ewangelia według świętego Łukasza, rozdział 1, wersety od 26 do 38; Księga Izajasza, rozdział 7, wersety od 10 do 15)");
+}
+
+// Today's wording, or the traditional one as the settings file remembers it:
+// the Our Father on the accessibility bus and on the screen, and the first
+// mystery's title with its references in the language's words.
+void TestRealLanguages::prayersInEitherWording()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, traditional);
+    QFETCH(QString, ourFather);
+    QFETCH(QString, spokenTitle);
+    QTemporaryDir config;
+    QVERIFY(QDir().mkpath(config.filePath("beadora")));
+    if (traditional)
+        writeFile(config.filePath("beadora/beadora.conf"), "[General]\ntraditionalWording=true\n");
+    // A Monday: the Joyful Mysteries.
+    QProcessEnvironment env = fakedClock("UTC", "@2025-10-20 12:00:00");
+    env.insert("XDG_CONFIG_HOME", config.path());
+    RealProgram program(*desktop, QStringList{"--language", language}, env);
+    QVERIFY(program.waitForWindow());
+    QVERIFY(program.waitForControls());
+    const QString next = QString::fromLatin1(expected(language).nextKey);
+    program.key(next);
+    // A box without a reference is named on the bus by the text it shows.
+    QVERIFY(program.waitFor([&](RealProgram& p) { return p.prayer() == ourFather; }));
+    // On to the first Glory Be, which shows the first mystery.
+    for (int step = 3; step <= 6; ++step)
+        program.key(next);
+    QVERIFY(program.waitFor([](RealProgram& p) { return !p.mystery().isEmpty(); }));
+    QCOMPARE(program.mystery().section(QLatin1Char('\n'), 0, 0), spokenTitle);
+    program.key("Escape");
+    QCOMPARE(program.waitForExit(), 0);
 }
 
 void TestRealLanguages::unusableSettingsStartTheProgram_data()

@@ -231,6 +231,8 @@ private slots:
     void beginningAndEnd();
     void otherWalksAreHeard_data();
     void otherWalksAreHeard();
+    void referencesInTheLanguagesForm_data();
+    void referencesInTheLanguagesForm();
     void cleanupTestCase();
 
 private:
@@ -1100,6 +1102,65 @@ void TestRealScreenReader::otherWalksAreHeard()
     const bool found = reader->waitFor([&] { return heard() && onDisplay(); });
     if (!found)
         qWarning() << "heard:" << reader->spokenSince(mark);
+    QVERIFY(found);
+    other.key("Escape");
+    QCOMPARE(other.waitForExit(), 0);
+}
+
+void TestRealScreenReader::referencesInTheLanguagesForm_data()
+{
+    // The program in a language, its Next key, and after Up on the list
+    // (from the Sorrowful set to the Joyful one, in the first decade): the
+    // braille line, with the reference as short as on the screen, and the
+    // title as speech says it.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("nextKey");
+    QTest::addColumn<QString>("braille");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("Spanish") << "es" << "alt+s"
+                             << QString::fromUtf8("Misterios gozosos: 1. La Anunciación (Lc 1,26-38; Is 7,10-15) María,")
+                             << QString::fromUtf8("1. La Anunciación (Lucas, capítulo 1, versículos 26 a 38; Isaías, "
+                                                  "capítulo 7, versículos 10 a 15)");
+    QTest::newRow("German") << "de" << "alt+n"
+                            << QString::fromUtf8("Freudenreiche Geheimnisse: 1. Die Verkündigung (Lk 1,26-38; Jes 7,10-15) Maria,")
+                            << QString::fromUtf8("1. Die Verkündigung (Lukas, Kapitel 1, Verse 26 bis 38; Jesaja, "
+                                                 "Kapitel 7, Verse 10 bis 15)");
+}
+
+void TestRealScreenReader::referencesInTheLanguagesForm()
+{
+    const QString failure = startShared();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QFETCH(QString, language);
+    QFETCH(QString, nextKey);
+    QFETCH(QString, braille);
+    QFETCH(QString, spoken);
+    // A Tuesday: the Sorrowful Mysteries, second in the list.
+    RealProgram other(*desktop, QStringList{"--language", language}, fakedClock("UTC", "@2025-10-21 12:00:00"));
+    QVERIFY(other.waitForWindow());
+    QVERIFY(other.waitForControls());
+    // Into the first decade, then Tab, Tab to the list.
+    for (int step = 2; step <= 6; ++step)
+        other.key(nextKey);
+    QVERIFY(other.waitFor([](RealProgram& p) { return !p.mystery().isEmpty(); }));
+    other.key("Tab");
+    other.key("Tab");
+    QVERIFY(other.waitFor([](RealProgram& p) { return hasState(p.node("combo box"), QStringLiteral("focused")); }));
+    reader->waitForQuiet();
+    const qint64 mark = reader->mark();
+    other.key("Up");
+    const bool found = reader->waitFor([&] {
+        bool shown = false;
+        for (const BrailleLine& line : brailleSince(*reader, mark))
+            shown = shown || line.line.startsWith(braille);
+        return shown && !reader->spokenSince(mark).filter(spoken).isEmpty();
+    });
+    if (!found) {
+        QStringList seen;
+        for (const BrailleLine& line : brailleSince(*reader, mark))
+            seen << line.line;
+        qWarning() << "braille:" << seen << "\nheard:" << reader->spokenSince(mark);
+    }
     QVERIFY(found);
     other.key("Escape");
     QCOMPARE(other.waitForExit(), 0);

@@ -363,7 +363,7 @@ NULLA EST CAUTIO, quatenus lex sinit.
     </message>
     <message>
         <source>the voice module is missing</source>
-        <translation>moduli vocis desunt</translation>
+        <translation>modulus vocis deest</translation>
     </message>
 </context>
 <context>

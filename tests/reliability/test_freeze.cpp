@@ -11,6 +11,7 @@
 #include "speechserver.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
@@ -43,7 +44,11 @@ bool everyKeyTaken(RealProgram& program)
                             "Opening prayers, Hail Mary 2 of 3"};
     for (const QString& step : steps) {
         program.key("alt+n");
-        if (!program.waitFor([&](RealProgram& p) { return place(p) == step; }, AnswerMs)) {
+        // A question to a held window waits for it, past the bound.
+        QElapsedTimer answer;
+        answer.start();
+        if (!program.waitFor([&](RealProgram& p) { return place(p) == step; }, AnswerMs)
+            || answer.elapsed() > AnswerMs) {
             qWarning("not taken within 2 s: the step to %s (shown: %s)", qPrintable(step), qPrintable(place(program)));
             return false;
         }

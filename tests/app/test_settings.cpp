@@ -137,7 +137,7 @@ void TestSettings::placeMissingAKey()
 void TestSettings::rubbishNotKept()
 {
     writeSettings("\x01\xff[General\nlanguage\n[General]\nzoom=300\nkept=1\n");
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is corrupt"));
+    QTest::failOnWarning(QRegularExpression("."));
     settings::rememberLanguage("fr");
     QCOMPARE(written(), QByteArray("[General]\nlanguage=fr\n"));
     // A file that parses keeps what the program does not know.

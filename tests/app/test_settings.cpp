@@ -146,8 +146,8 @@ void TestSettings::rubbishNotKept()
     QCOMPARE(written(), QByteArray("[General]\nprayAloud=true\nzoom=150\n\n[other]\nkey=value\n"));
 }
 
-// The link stays, its target is written, with its own mode; nothing is left
-// beside them.
+// The link stays, its target is written, with its own owner and mode;
+// nothing is left beside them.
 void TestSettings::linkWrittenThrough()
 {
     const QString target = config->filePath("elsewhere.conf");
@@ -156,6 +156,11 @@ void TestSettings::linkWrittenThrough()
     file.write("[General]\nzoom=150\n");
     file.close();
     QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0604), 0);
+    // Root writes a file of another user's, as a link to a shared file may
+    // lead to, as that user's.
+    const uid_t owner = ::geteuid() == 0 ? 65534 : ::geteuid();
+    const gid_t group = ::geteuid() == 0 ? 65534 : ::getegid();
+    QCOMPARE(::chown(QFile::encodeName(target).constData(), owner, group), 0);
     QVERIFY(QDir().mkpath(QFileInfo(settings::path()).path()));
     QVERIFY(QFile::link(target, settings::path()));
 
@@ -166,7 +171,8 @@ void TestSettings::linkWrittenThrough()
     struct stat status {};
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
     QCOMPARE(status.st_mode & 07777, mode_t(0604));
-    QCOMPARE(status.st_uid, ::geteuid());
+    QCOMPARE(status.st_uid, owner);
+    QCOMPARE(status.st_gid, group);
     QCOMPARE(QDir(config->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"elsewhere.conf"});
     QCOMPARE(QDir(QFileInfo(settings::path()).path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{"beadora.conf"});

@@ -6,13 +6,18 @@
 #include "outsidefile.h"
 #include "zoom.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QVariant>
+#include <QMap>
+#include <QStringDecoder>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace settings {
@@ -21,15 +26,92 @@ namespace {
 
 const QString LanguageKey = QStringLiteral("language");
 const QString ZoomKey = QStringLiteral("zoom");
+const QString General = QStringLiteral("General");
 // The program writes a line or two; anything much larger is not its file.
 constexpr qint64 MaxFileSize = 64 * 1024;
 
-// Why the file that is there cannot be handed to QSettings, which would wait
-// for ever on a named pipe and read a file of any size; empty when it can.
-QString problemWith(const QString& file)
+// The file as sections of keys and their values as written. The program
+// reads and writes it itself: QSettings waits without a bound on a lock file
+// beside it, which anyone may have made a FIFO, a directory or garbage, and
+// caches a parse, so that only its first reader is told the file is corrupt.
+// A write replaces the file whole, so it needs no lock: the last writer wins.
+using Ini = QMap<QString, QMap<QString, QString>>;
+
+// Section and key of one of the program's keys: "place/step" is "step" in
+// [place], a key without a slash is in [General].
+std::pair<QString, QString> split(const QString& key)
 {
-    const platform::OutsideFile probe(file, MaxFileSize);
-    return probe.problem();
+    const qsizetype slash = key.indexOf(QLatin1Char('/'));
+    return slash < 0 ? std::pair(General, key) : std::pair(key.left(slash), key.mid(slash + 1));
+}
+
+// The contents as an INI file, nothing when they are not one: not UTF-8, a
+// NUL, or a line that is neither a section, a key and value, nor a comment.
+std::optional<Ini> parse(const QByteArray& bytes)
+{
+    if (bytes.contains('\0'))
+        return std::nullopt;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    Ini ini;
+    QString section = General;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            if (!line.endsWith(QLatin1Char(']')) || line.size() < 3)
+                return std::nullopt;
+            section = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            return std::nullopt;
+        ini[section][line.left(equals).trimmed()] = line.mid(equals + 1).trimmed();
+    }
+    return ini;
+}
+
+QByteArray serialise(const Ini& ini)
+{
+    QByteArray bytes;
+    const auto add = [&](const QString& section) {
+        const QMap<QString, QString> keys = ini.value(section);
+        if (keys.isEmpty())
+            return;
+        if (!bytes.isEmpty())
+            bytes += '\n';
+        bytes += '[' + section.toUtf8() + "]\n";
+        for (auto key = keys.begin(); key != keys.end(); ++key)
+            bytes += key.key().toUtf8() + '=' + key.value().toUtf8() + '\n';
+    };
+    add(General);
+    for (auto section = ini.begin(); section != ini.end(); ++section)
+        if (section.key() != General)
+            add(section.key());
+    return bytes;
+}
+
+// A value as QSettings writes one, quoted or not; a list where an unquoted
+// comma parts it.
+struct Value {
+    QString text;
+    bool list = false;
+};
+
+std::optional<Value> valueOf(const Ini& ini, const QString& key)
+{
+    const auto [section, name] = split(key);
+    const auto keys = ini.constFind(section);
+    if (keys == ini.constEnd() || !keys->contains(name))
+        return std::nullopt;
+    const QString raw = keys->value(name);
+    if (raw.size() >= 2 && raw.startsWith(QLatin1Char('"')) && raw.endsWith(QLatin1Char('"')))
+        return Value{raw.mid(1, raw.size() - 2), false};
+    return Value{raw, raw.contains(QLatin1Char(','))};
 }
 
 // Whether a file that cannot be used is still to be told of: each reader
@@ -41,80 +123,145 @@ bool untold(const QString& problem)
     return std::exchange(told, now) != now;
 }
 
-// The values the file holds under these keys, those it lacks left out;
-// nothing, with `problem` saying why, when the file cannot be used. No file
-// is the usual case: nothing chosen yet.
-std::optional<QVariantMap> read(const QStringList& keys, QString& problem)
+// Whether a file or folder is there; an error other than its absence (a
+// folder that cannot be read) is said in `problem`.
+bool exists(const QString& file, QString& problem)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(file).constData(), &status) == 0)
+        return true;
+    if (errno == ENOENT || errno == ENOTDIR)
+        return false;
+    problem = QStringLiteral("cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
+
+// The file's keys; an empty file when there is none, the usual case: nothing
+// chosen yet. Nothing, with `problem` saying why, when it cannot be used.
+std::optional<Ini> read(QString& problem)
 {
     const QString file = path();
-    if (!QFileInfo::exists(file))
-        return QVariantMap();
-    if (problem = problemWith(file); !problem.isEmpty())
+    if (!exists(file, problem))
+        return problem.isEmpty() ? std::optional(Ini()) : std::nullopt;
+    const platform::OutsideFileContents contents = platform::readOutsideFile(file, MaxFileSize);
+    if (problem = contents.problem; !problem.isEmpty())
         return std::nullopt;
-    const QSettings settings(file, QSettings::IniFormat);
-    QVariantMap values;
-    for (const QString& key : keys)
-        if (settings.contains(key))
-            values.insert(key, settings.value(key));
-    if (settings.status() != QSettings::NoError) {
-        problem = settings.status() == QSettings::FormatError ? QStringLiteral("is corrupt")
-                                                              : QStringLiteral("cannot be read");
-        return std::nullopt;
+    std::optional<Ini> ini = parse(contents.bytes);
+    if (!ini)
+        problem = QStringLiteral("is corrupt");
+    return ini;
+}
+
+// Writes the bytes in place of the file: a file beside it, flushed to the
+// disk, renamed over it, so that the file is always whole. A link is written
+// through, its target keeping its owner and mode.
+QString replace(const QString& file, const QByteArray& bytes)
+{
+    const QFileInfo info(file);
+    QString target = file;
+    if (info.isSymLink())
+        target = info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("cannot be written");
+    struct stat old {};
+    const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+    // A new file is made as any other, its mode by the umask.
+    const QByteArray temporary =
+        QFile::encodeName(folder + QStringLiteral("/.beadora.conf.%1").arg(QCoreApplication::applicationPid()));
+    ::unlink(temporary.constData());
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return QStringLiteral("cannot be written");
+    bool written = true;
+    for (qsizetype done = 0; written && done < bytes.size();) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        written = wrote > 0 || (wrote < 0 && errno == EINTR);
+        done += std::max<ssize_t>(wrote, 0);
     }
-    return values;
+    // A file of another owner, as a link may lead to, keeps that owner.
+    if (replacing)
+        written = written && ::fchmod(fd, old.st_mode & 07777) == 0
+                  && ((old.st_uid == ::geteuid() && old.st_gid == ::getegid())
+                      || ::fchown(fd, old.st_uid, old.st_gid) == 0);
+    written = ::fsync(fd) == 0 && written;
+    written = ::close(fd) == 0 && written;
+    if (!written || ::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0) {
+        ::unlink(temporary.constData());
+        return replacing && old.st_uid != ::geteuid() ? QStringLiteral("cannot be written as its owner's")
+                                                       : QStringLiteral("cannot be written");
+    }
+    // The rename itself reaches the disk with its folder.
+    if (const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
 }
 
 // Writes the values into the file, and removes the keys whose value is
-// invalid; returns why the file cannot be written, or nothing.
+// invalid; returns why the file cannot be written, or nothing. A corrupt file
+// is replaced by the values alone: what of its rubbish parses is not kept.
 QString write(const QVariantMap& values)
 {
-    const QString file = path();
-    if (QFileInfo::exists(file)) {
-        if (const QString problem = problemWith(file); !problem.isEmpty())
+    QString problem;
+    std::optional<Ini> ini = read(problem);
+    if (!ini) {
+        if (problem != QLatin1String("is corrupt"))
             return problem;
-        // A corrupt file is replaced: QSettings would keep its rubbish as keys.
-        const QSettings old(file, QSettings::IniFormat);
-        old.value(LanguageKey);
-        if (old.status() == QSettings::FormatError)
-            QFile::remove(file);
+        ini = Ini();
     }
-    QSettings settings(file, QSettings::IniFormat);
     for (auto value = values.begin(); value != values.end(); ++value) {
-        if (value->isValid())
-            settings.setValue(value.key(), *value);
-        else
-            settings.remove(value.key());
+        const auto [section, name] = split(value.key());
+        if (!value->isValid()) {
+            (*ini)[section].remove(name);
+            if ((*ini)[section].isEmpty())
+                ini->remove(section);
+        } else if (value->typeId() == QMetaType::Bool) {
+            (*ini)[section][name] = value->toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        } else {
+            (*ini)[section][name] = value->toString();
+        }
     }
-    settings.sync();
-    return settings.status() == QSettings::NoError ? QString() : QStringLiteral("cannot be written");
+    return replace(path(), serialise(*ini));
 }
 
 }  // namespace
 
 QString path()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/beadora/beadora.conf");
+    // A relative or empty XDG_CONFIG_HOME is to be ignored, as the XDG rules
+    // say: the settings would hang on the folder the program started in.
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(config))
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return QDir::cleanPath(config) + QStringLiteral("/beadora/beadora.conf");
 }
 
 QString rememberedLanguage()
 {
     QString problem;
-    const std::optional<QVariantMap> values = read({LanguageKey}, problem);
-    if (!values) {
+    const std::optional<Ini> ini = read(problem);
+    if (!ini) {
         if (untold(problem))
             qWarning("The settings file %s %s; the program starts in the desktop's language.", qPrintable(path()),
                      qPrintable(problem));
         return {};
     }
-    const QString code = values->value(LanguageKey).toString();
-    if (!code.isEmpty() && !platform::isOffered(code)) {
-        qWarning("The settings file %s names the language \"%s\", which the program does not offer; it starts in "
-                 "the desktop's language.",
-                 qPrintable(path()), qPrintable(code));
+    const Value code = valueOf(*ini, LanguageKey).value_or(Value());
+    if (code.list) {
+        qWarning("The settings file %s names a list of languages, \"%s\", not one; it starts in the desktop's "
+                 "language.",
+                 qPrintable(path()), qPrintable(code.text));
         return {};
     }
-    return code;
+    if (!code.text.isEmpty() && !platform::isOffered(code.text)) {
+        qWarning("The settings file %s names the language \"%s\", which the program does not offer; it starts in "
+                 "the desktop's language.",
+                 qPrintable(path()), qPrintable(code.text));
+        return {};
+    }
+    return code.text;
 }
 
 void rememberLanguage(const QString& code)
@@ -127,23 +274,33 @@ void rememberLanguage(const QString& code)
 Practice rememberedPractice()
 {
     QString problem;
-    const std::optional<QVariantMap> values =
-        read({LightKey, GoOnKey, AloudKey, WordingKey, StepKey, SetKey, DayKey, WalkKey, PlaceWalkKey}, problem);
-    if (!values) {
+    const std::optional<Ini> ini = read(problem);
+    if (!ini) {
         if (untold(problem))
             qWarning("The settings file %s %s; the ways of praying chosen in the menu are off.", qPrintable(path()),
                      qPrintable(problem));
         return {};
     }
-    const auto on = [&](const QString& key) { return values->value(key).toString() == QLatin1String("true"); };
+    // Only "true" and "false" are written; anything else is no choice.
+    const auto on = [&](const QString& key) {
+        const std::optional<Value> value = valueOf(*ini, key);
+        if (!value || value->text == QLatin1String("false"))
+            return false;
+        if (value->text == QLatin1String("true"))
+            return true;
+        qWarning("The settings file %s gives %s the value \"%s\", neither true nor false; it is off.",
+                 qPrintable(path()), qPrintable(key), qPrintable(value->text));
+        return false;
+    };
+    const std::optional<Value> step = valueOf(*ini, StepKey), set = valueOf(*ini, SetKey), day = valueOf(*ini, DayKey);
     Practice practice{on(LightKey), on(GoOnKey), on(AloudKey), {}, {}, {}, false, {}, {}};
     practice.traditional = on(WordingKey);
-    practice.placeKept = values->contains(StepKey) || values->contains(SetKey) || values->contains(DayKey);
-    practice.step = values->value(StepKey).toString();
-    practice.set = values->value(SetKey).toString();
-    practice.day = values->value(DayKey).toString();
-    practice.walk = values->value(WalkKey).toString();
-    practice.placeWalk = values->value(PlaceWalkKey).toString();
+    practice.placeKept = step || set || day;
+    practice.step = step.value_or(Value()).text;
+    practice.set = set.value_or(Value()).text;
+    practice.day = day.value_or(Value()).text;
+    practice.walk = valueOf(*ini, WalkKey).value_or(Value()).text;
+    practice.placeWalk = valueOf(*ini, PlaceWalkKey).value_or(Value()).text;
     return practice;
 }
 
@@ -179,21 +336,23 @@ void rememberWalk(const QString& name)
 int rememberedZoom()
 {
     QString problem;
-    const std::optional<QVariantMap> values = read({ZoomKey}, problem);
-    if (!values) {
+    const std::optional<Ini> ini = read(problem);
+    if (!ini) {
         if (untold(problem))
             qWarning("The settings file %s %s; the program starts at 100 %%.", qPrintable(path()), qPrintable(problem));
         return 100;
     }
-    const QVariant zoom = values->value(ZoomKey);
+    const std::optional<Value> zoom = valueOf(*ini, ZoomKey);
+    if (!zoom)
+        return 100;
     bool number = false;
-    const int percent = zoom.toInt(&number);
-    if (zoom.isValid() && (!number || percent != platform::zoomStep(percent))) {
+    const int percent = zoom->text.toInt(&number);
+    if (!number || percent != platform::zoomStep(percent)) {
         qWarning("The settings file %s names the zoom \"%s\", which is none of the program's; it starts at 100 %%.",
-                 qPrintable(path()), qPrintable(zoom.toString()));
+                 qPrintable(path()), qPrintable(zoom->text));
         return 100;
     }
-    return zoom.isValid() ? percent : 100;
+    return percent;
 }
 
 void rememberZoom(int percent)

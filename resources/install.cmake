@@ -18,12 +18,15 @@ endif()
 # it; installed, it is the command itself.
 install(PROGRAMS $<TARGET_FILE:VODURURE> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME beadora)
 install(TARGETS winhelp RUNTIME DESTINATION ${BEADORA_HELPERS_DIR})
+# The voice module is the program's alone, found beside its viewer.
+install(TARGETS beadora-voice LIBRARY DESTINATION ${BEADORA_HELPERS_DIR})
 # A stripped installation (cmake --install --strip) strips the command too,
 # which install(PROGRAMS) does not, and drops the compiler's identification
 # notes, as Debian's own packages do.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    foreach(program ${CMAKE_INSTALL_BINDIR}/beadora ${BEADORA_HELPERS_DIR}/winhelp)
+    foreach(program ${CMAKE_INSTALL_BINDIR}/beadora ${BEADORA_HELPERS_DIR}/winhelp
+                    ${BEADORA_HELPERS_DIR}/libbeadora-voice.so)
       execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-all --remove-section=.comment --remove-section=.note
                               \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}\"
                       COMMAND_ERROR_IS_FATAL ANY)

@@ -3,6 +3,7 @@
 #include "aloud.h"
 
 #include "language.h"
+#include "process.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -14,10 +15,11 @@
 namespace ways {
 
 Aloud::Aloud(choices::Form& form)
-    : Way(form, &settings::Practice::aloud, settings::AloudKey), speech(new platform::Speech(this))
+    : Way(form, &settings::Practice::aloud, settings::AloudKey), speech(new platform::Speech(this, platform::programHelper("libbeadora-voice.so")))
 {
     hasVoiceFor = [this](const QLocale& language) { return speech->hasVoiceFor(language); };
     connect(speech, &platform::Speech::finished, this, &Aloud::prayerRead);
+    connect(speech, &platform::Speech::changed, this, &Aloud::engineChanged);
     form.widget().installEventFilter(this);
 }
 
@@ -32,7 +34,9 @@ void Aloud::showChoice()
     // What stands in its way greys it, and the entry says why.
     why = whyNot();
     Way::showChoice();
-    choice->setEnabled(why.isEmpty());
+    // An engine that cannot read is tried anew when praying aloud is chosen
+    // again, so the entry stays open.
+    choice->setEnabled(why.isEmpty() || speech->problem() != platform::Speech::Problem::None);
 }
 
 QString Aloud::whyNot()
@@ -41,7 +45,20 @@ QString Aloud::whyNot()
         return QCoreApplication::translate("Beadora", "left to the screen reader");
     // The engine is asked only once praying aloud has been chosen: it takes
     // a second to start.
-    if (voicesAsked && !hasVoiceFor(platform::localeOf(platform::languageInUse()))) {
+    if (!voicesAsked)
+        return {};
+    switch (speech->problem()) {
+    case platform::Speech::Problem::None:
+        break;
+    case platform::Speech::Problem::Silent:
+        return QCoreApplication::translate("PrayingAloud", "the voice does not answer");
+    case platform::Speech::Problem::Failed:
+        return QCoreApplication::translate("PrayingAloud", "the voice stopped");
+    case platform::Speech::Problem::Missing:
+        return QCoreApplication::translate("PrayingAloud", "the voice module is missing");
+    }
+    // While the engine starts, nothing is greyed.
+    if (hasVoiceFor(platform::localeOf(platform::languageInUse())) == false) {
         for (const platform::Language& language : platform::Languages)
             if (platform::languageInUse() == QLatin1String(language.code))
                 return QCoreApplication::translate("Beadora", "no voice for %1 is installed")
@@ -70,6 +87,7 @@ void Aloud::chosen(bool on)
 {
     paused = false;
     if (on) {
+        speech->retry();
         readAloud(-1);
     } else {
         readingAloud = false;
@@ -86,7 +104,7 @@ void Aloud::readAloud(int16_t decadeBefore)
     }
     const QLocale language = platform::localeOf(platform::languageInUse());
     voicesAsked = true;
-    if (!hasVoiceFor(language))
+    if (hasVoiceFor(language) == false || speech->problem() != platform::Speech::Problem::None)
         return;
     readingAloud = true;
     // A step taken while paused goes on.
@@ -95,6 +113,18 @@ void Aloud::readAloud(int16_t decadeBefore)
     static const QRegularExpression references(QStringLiteral(" \\([^()]*\\)$"),
                                                QRegularExpression::MultilineOption);
     speech->say(form.stepText(decadeBefore).remove(references), language);
+}
+
+void Aloud::engineChanged()
+{
+    if (hasVoiceFor(platform::localeOf(platform::languageInUse())) == false
+        || speech->problem() != platform::Speech::Problem::None) {
+        readingAloud = false;
+        speech->stop();
+    }
+    // The menu is made when first opened; an open one shows the change.
+    if (choice)
+        showChoice();
 }
 
 void Aloud::prayerRead()

@@ -12,6 +12,7 @@
 #include <QLocale>
 
 #include <functional>
+#include <optional>
 
 namespace ways {
 
@@ -22,7 +23,8 @@ public:
 
     // What praying aloud asks of the desktop; a test may answer in its place.
     std::function<bool()> screenReaderRunning = platform::screenReaderRunning;
-    std::function<bool(const QLocale&)> hasVoiceFor;
+    // Nothing while the engine has not said.
+    std::function<std::optional<bool>(const QLocale&)> hasVoiceFor;
 
     void showChoice() override;
     // Once the window is up: the speech engine takes a second to start.
@@ -44,8 +46,11 @@ private:
     void readAloud(int16_t decadeBefore);
     // A prayer read to its end: the next step, by itself, up to the last.
     void prayerRead();
-    // Why praying aloud cannot be chosen now; empty when it can.
+    // Why praying aloud cannot be chosen now, or cannot read; empty when it
+    // can.
     QString whyNot();
+    // The engine has said its voices, or cannot read.
+    void engineChanged();
 
     // Why praying aloud cannot be chosen, as the menu found when it opened.
     QString why;

@@ -2,11 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "speech.h"
 
+#include "voiceengine.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QTextToSpeech>
+#include <QFile>
+#include <QLibrary>
+#include <QThread>
+#include <QTimer>
 
 #include <utility>
 
@@ -15,6 +20,11 @@ namespace platform {
 namespace {
 
 constexpr int BusTimeoutMs = 1000;
+// How long the speech engine may take to start, to take a text or to cut it
+// off, and to end with the program, before it is taken to be held.
+constexpr int StartMs = 10000;
+constexpr int AnswerMs = 5000;
+constexpr int ExitMs = 500;
 
 // A call to a service that is not started for it.
 QDBusMessage call(const QDBusConnection& bus, const QString& service, const QString& path, const QString& interface,
@@ -28,9 +38,8 @@ QDBusMessage call(const QDBusConnection& bus, const QString& service, const QStr
 
 // The voice that reads the language: the locale itself, else another of the
 // same language (Portuguese may come as Brazil's).
-std::optional<QLocale> voiceLocale(const QTextToSpeech& tts, const QLocale& language)
+std::optional<QLocale> voiceLocale(const QList<QLocale>& locales, const QLocale& language)
 {
-    const QList<QLocale> locales = tts.availableLocales();
     if (locales.contains(language))
         return language;
     for (const QLocale& locale : locales)
@@ -83,45 +92,129 @@ bool screenReaderRunning()
     return followsTheFocus;
 }
 
-Speech::Speech(QObject* parent) : QObject(parent) {}
+Speech::Speech(QObject* parent, const QByteArray& module)
+    : QObject(parent), module(QFile::decodeName(module)), silence(new QTimer(this))
+{
+    silence->setSingleShot(true);
+    connect(silence, &QTimer::timeout, this, [this] {
+        fail(Problem::Silent, voices ? QStringLiteral("the speech engine gave no answer within %1 s").arg(AnswerMs / 1000)
+                                     : QStringLiteral("the speech engine did not start within %1 s").arg(StartMs / 1000));
+    });
+}
 
 Speech::~Speech()
 {
-    // Nothing goes on being read after the program.
-    if (tts)
-        tts->stop();
-}
-
-QTextToSpeech* Speech::engine()
-{
-    if (!tts) {
-        tts = new QTextToSpeech(this);
-        connect(tts, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
-            engineStateChanged(state);
-        });
+    if (!worker)
+        return;
+    QMetaObject::invokeMethod(worker, "finish", Qt::QueuedConnection);
+    // An engine held by its server is left to the end of the process.
+    if (thread->wait(ExitMs)) {
+        delete worker;
+        delete thread;
     }
-    return tts;
 }
 
-bool Speech::hasVoiceFor(const QLocale& wanted)
+bool Speech::engine()
 {
-    return voiceLocale(*engine(), wanted).has_value();
+    if (trouble != Problem::None)
+        return false;
+    if (worker)
+        return true;
+    // Never unloaded: a thread left behind may still run it.
+    QLibrary library(module);
+    const auto make = reinterpret_cast<MakeVoiceEngine>(library.resolve(VoiceEngineFactory));
+    if (!make) {
+        fail(Problem::Missing, library.errorString());
+        return false;
+    }
+    worker = make();
+    thread = new QThread;
+    thread->setObjectName(QStringLiteral("speech"));
+    worker->moveToThread(thread);
+    connect(worker, SIGNAL(voices(QStringList)), this, SLOT(voicesGiven(QStringList)));
+    connect(worker, SIGNAL(stateChanged(int)), this, SLOT(engineStateChanged(int)));
+    thread->start();
+    QMetaObject::invokeMethod(worker, "start", Qt::QueuedConnection);
+    awaitAnswer(StartMs);
+    return true;
+}
+
+void Speech::awaitAnswer(int ms)
+{
+    silence->start(ms);
+}
+
+void Speech::fail(Problem problem, const QString& why)
+{
+    qWarning("Praying aloud stopped: %s; choosing Pray aloud again tries anew.", qPrintable(why));
+    leaveEngine();
+    trouble = problem;
+    emit changed();
+}
+
+void Speech::leaveEngine()
+{
+    silence->stop();
+    voices.reset();
+    turn = Turn::Idle;
+    next.reset();
+    cutOffOnceBegun = false;
+    if (!worker)
+        return;
+    disconnect(worker, nullptr, this, nullptr);
+    // Each ends when its thread has ended; one held for ever is never freed.
+    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QMetaObject::invokeMethod(worker, "finish", Qt::QueuedConnection);
+    worker = nullptr;
+    thread = nullptr;
+}
+
+void Speech::retry()
+{
+    if (trouble == Problem::Missing)
+        return;
+    trouble = Problem::None;
+}
+
+std::optional<bool> Speech::hasVoiceFor(const QLocale& wanted)
+{
+    if (!engine() || !voices)
+        return std::nullopt;
+    return voiceLocale(*voices, wanted).has_value();
+}
+
+void Speech::voicesGiven(const QStringList& locales)
+{
+    silence->stop();
+    voices.emplace();
+    for (const QString& locale : locales)
+        voices->append(QLocale(locale));
+    // What waited is read only in the language's own voice.
+    if (const std::optional<QString> text = std::exchange(next, std::nullopt); text && voiceLocale(*voices, language))
+        start(*text);
+    emit changed();
 }
 
 void Speech::say(const QString& text, const QLocale& wanted)
 {
     language = wanted;
-    request(text);
+    if (engine())
+        request(text);
 }
 
 void Speech::stop()
 {
-    if (tts)
+    if (worker)
         request(std::nullopt);
 }
 
 void Speech::request(const std::optional<QString>& text)
 {
+    if (!voices) {
+        next = text;
+        return;
+    }
     switch (turn) {
     case Turn::Idle:
         if (text)
@@ -135,7 +228,8 @@ void Speech::request(const std::optional<QString>& text)
     case Turn::Reading:
         next = text;
         turn = Turn::CuttingOff;
-        tts->stop();
+        QMetaObject::invokeMethod(worker, "stop", Qt::QueuedConnection);
+        awaitAnswer(AnswerMs);
         break;
     case Turn::CuttingOff:
         next = text;
@@ -145,28 +239,30 @@ void Speech::request(const std::optional<QString>& text)
 
 void Speech::start(const QString& text)
 {
-    QTextToSpeech* speaker = engine();
-    if (const std::optional<QLocale> voice = voiceLocale(*speaker, language); voice && speaker->locale() != *voice)
-        speaker->setLocale(*voice);
+    const std::optional<QLocale> voice = voiceLocale(*voices, language);
     turn = Turn::Waiting;
-    speaker->say(text);
+    QMetaObject::invokeMethod(worker, "say", Qt::QueuedConnection, Q_ARG(QString, text),
+                              Q_ARG(QString, voice ? voice->name() : QString()));
+    awaitAnswer(AnswerMs);
 }
 
 void Speech::engineStateChanged(int state)
 {
+    silence->stop();
     switch (state) {
-    case QTextToSpeech::Speaking:
+    case VoiceSpeaking:
         if (turn != Turn::Waiting)
             return;
         if (cutOffOnceBegun) {
             cutOffOnceBegun = false;
             turn = Turn::CuttingOff;
-            tts->stop();
+            QMetaObject::invokeMethod(worker, "stop", Qt::QueuedConnection);
+            awaitAnswer(AnswerMs);
         } else {
             turn = Turn::Reading;
         }
         return;
-    case QTextToSpeech::Ready:
+    case VoiceReady:
         if (turn == Turn::Reading) {
             turn = Turn::Idle;
             emit finished();
@@ -176,11 +272,9 @@ void Speech::engineStateChanged(int state)
                 start(*text);
         }
         return;
-    case QTextToSpeech::Error:
-        // The engine gave up on the text: nothing is left waiting for it.
-        turn = Turn::Idle;
-        next.reset();
-        cutOffOnceBegun = false;
+    case VoiceError:
+        // The server or its voice has ended: the engine reads no more.
+        fail(Problem::Failed, QStringLiteral("the speech engine reported an error (its server or voice ended)"));
         return;
     default:
         return;

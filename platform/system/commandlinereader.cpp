@@ -113,7 +113,10 @@ CommandLine readCommandLine(const QStringList& arguments, const CommandLineSynta
                               .arg(name, arguments.at(i).mid(arguments.at(i).indexOf(QLatin1Char('=')) + 1)),
                           chosen);
     }
-    if (!chosen.isEmpty() && !syntax.languages.contains(chosen))
+    // An empty code is no language either: taken silently, it would start
+    // in another.
+    const bool languageGiven = !syntax.languages.isEmpty() && parser.isSet(language);
+    if (languageGiven && !syntax.languages.contains(chosen))
         return refuse(syntax, QCoreApplication::translate("CommandLine", "Unknown language '%1': CODE is one of %2.")
                                   .arg(chosen, syntax.languages.join(QLatin1Char(' '))));
     if (parser.isSet(help)) {

@@ -387,6 +387,21 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
 </context>
 <context>
+    <name>PrayingAloud</name>
+    <message>
+        <source>the voice does not answer</source>
+        <translation>die Stimme antwortet nicht</translation>
+    </message>
+    <message>
+        <source>the voice stopped</source>
+        <translation>die Stimme ist verstummt</translation>
+    </message>
+    <message>
+        <source>the voice module is missing</source>
+        <translation>das Sprachmodul fehlt</translation>
+    </message>
+</context>
+<context>
     <name>Scripture</name>
     <message>
         <source>Acts</source>

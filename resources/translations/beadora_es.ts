@@ -387,6 +387,21 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
 </context>
 <context>
+    <name>PrayingAloud</name>
+    <message>
+        <source>the voice does not answer</source>
+        <translation>la voz no responde</translation>
+    </message>
+    <message>
+        <source>the voice stopped</source>
+        <translation>la voz se ha detenido</translation>
+    </message>
+    <message>
+        <source>the voice module is missing</source>
+        <translation>falta el módulo de voz</translation>
+    </message>
+</context>
+<context>
     <name>Scripture</name>
     <message>
         <source>Acts</source>

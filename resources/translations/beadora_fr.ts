@@ -387,6 +387,21 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
     </message>
 </context>
 <context>
+    <name>PrayingAloud</name>
+    <message>
+        <source>the voice does not answer</source>
+        <translation>la voix ne répond pas</translation>
+    </message>
+    <message>
+        <source>the voice stopped</source>
+        <translation>la voix s’est arrêtée</translation>
+    </message>
+    <message>
+        <source>the voice module is missing</source>
+        <translation>le module de voix est absent</translation>
+    </message>
+</context>
+<context>
     <name>Scripture</name>
     <message>
         <source>Acts</source>

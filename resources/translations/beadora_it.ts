@@ -387,6 +387,21 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     </message>
 </context>
 <context>
+    <name>PrayingAloud</name>
+    <message>
+        <source>the voice does not answer</source>
+        <translation>la voce non risponde</translation>
+    </message>
+    <message>
+        <source>the voice stopped</source>
+        <translation>la voce si è fermata</translation>
+    </message>
+    <message>
+        <source>the voice module is missing</source>
+        <translation>manca il modulo della voce</translation>
+    </message>
+</context>
+<context>
     <name>Scripture</name>
     <message>
         <source>Acts</source>

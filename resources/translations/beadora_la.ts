@@ -386,6 +386,21 @@ NULLA EST CAUTIO, quatenus lex sinit.
     </message>
 </context>
 <context>
+    <name>PrayingAloud</name>
+    <message>
+        <source>the voice does not answer</source>
+        <translation>vox non respondet</translation>
+    </message>
+    <message>
+        <source>the voice stopped</source>
+        <translation>vox cessavit</translation>
+    </message>
+    <message>
+        <source>the voice module is missing</source>
+        <translation>modulus vocis deest</translation>
+    </message>
+</context>
+<context>
     <name>Scripture</name>
     <message>
         <source>Acts</source>

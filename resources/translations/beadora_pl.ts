@@ -386,6 +386,21 @@ Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
     </message>
 </context>
 <context>
+    <name>PrayingAloud</name>
+    <message>
+        <source>the voice does not answer</source>
+        <translation>głos nie odpowiada</translation>
+    </message>
+    <message>
+        <source>the voice stopped</source>
+        <translation>głos przestał działać</translation>
+    </message>
+    <message>
+        <source>the voice module is missing</source>
+        <translation>brak modułu głosu</translation>
+    </message>
+</context>
+<context>
     <name>Scripture</name>
     <message>
         <source>Acts</source>

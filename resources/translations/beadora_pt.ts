@@ -386,6 +386,21 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
     </message>
 </context>
 <context>
+    <name>PrayingAloud</name>
+    <message>
+        <source>the voice does not answer</source>
+        <translation>a voz não responde</translation>
+    </message>
+    <message>
+        <source>the voice stopped</source>
+        <translation>a voz parou</translation>
+    </message>
+    <message>
+        <source>the voice module is missing</source>
+        <translation>falta o módulo de voz</translation>
+    </message>
+</context>
+<context>
     <name>Scripture</name>
     <message>
         <source>Acts</source>

@@ -119,6 +119,8 @@ void TestCommandLine::language_data()
         << "beadora: Unknown language 'sv': CODE is one of en la es pt it fr de pl.";
     QTest::newRow("a code in capitals") << false << QStringList{"beadora", "--language", "DE"} << Request::Refuse
                                         << "" << "beadora: Unknown language 'DE': CODE is one of en la es pt it fr de pl.";
+    QTest::newRow("an empty code") << false << QStringList{"beadora", "--language", ""} << Request::Refuse << ""
+                                   << "beadora: Unknown language '': CODE is one of en la es pt it fr de pl.";
     QTest::newRow("a locale's name") << false << QStringList{"beadora", "--language", "de_DE"} << Request::Refuse
                                      << "" << "beadora: Unknown language 'de_DE': CODE is one of en la es pt it fr de pl.";
     QTest::newRow("a language not offered, with the help")

@@ -101,6 +101,16 @@ private slots:
 private:
     QTemporaryDir home;
     QString file() const { return home.filePath("beadora/beadora.conf"); }
+    // The file as QSettings, a reader of its own, reads it: from a copy under
+    // a new name each time, as QSettings caches a parse by the file's name
+    // and misses a rewrite within the same moment.
+    std::unique_ptr<QSettings> written()
+    {
+        const QString copy = home.filePath(QStringLiteral("copy%1.conf").arg(++copies));
+        QFile::copy(file(), copy);
+        return std::make_unique<QSettings>(copy, QSettings::IniFormat);
+    }
+    int copies = 0;
 };
 
 void TestPractice::initTestCase()
@@ -182,7 +192,7 @@ void TestPractice::lightChosenInTheMenu()
     QCOMPARE(listed(*w).size(), 4);
     QCOMPARE(w->cmbMystery->currentText(), "Glorious Mysteries");
     QCOMPARE(w->whichmystery, 3);
-    QCOMPARE(QSettings(file(), QSettings::IniFormat).value("mysteriesOfLight").toString(), "true");
+    QCOMPARE(written()->value("mysteriesOfLight").toString(), "true");
 
     platform::setSelectedPosition(w->cmbMystery, 1);
     QCOMPARE(w->whichmystery, prayers::Luminous);
@@ -191,7 +201,7 @@ void TestPractice::lightChosenInTheMenu()
     QCOMPARE(listed(*w).size(), 3);
     QCOMPARE(w->cmbMystery->currentText(), "Joyful Mysteries");
     QCOMPARE(w->whichmystery, 1);
-    QCOMPARE(QSettings(file(), QSettings::IniFormat).value("mysteriesOfLight").toString(), "false");
+    QCOMPARE(written()->value("mysteriesOfLight").toString(), "false");
 }
 
 void TestPractice::goesOnWhereItStopped_data()
@@ -289,9 +299,9 @@ void TestPractice::placeKeptAsItChanges()
     // Start-up moves nothing, so it keeps nothing.
     QVERIFY(!QFile::exists(file()));
     const auto kept = [this] {
-        const QSettings kept(file(), QSettings::IniFormat);
-        return QStringList{kept.value("place/step").toString(), kept.value("place/set").toString(),
-                           kept.value("place/day").toString()};
+        const std::unique_ptr<QSettings> kept = written();
+        return QStringList{kept->value("place/step").toString(), kept->value("place/set").toString(),
+                           kept->value("place/day").toString()};
     };
     w->btnNext->click();
     QCOMPARE(kept(), QStringList({"2", "2", "10-21-2025"}));
@@ -330,9 +340,9 @@ void TestPractice::goingOnChosenInTheMenu()
     QVERIFY(goingOn && goingOn->isCheckable() && !goingOn->isChecked());
     goingOn->trigger();
     {
-        const QSettings kept(file(), QSettings::IniFormat);
-        QCOMPARE(kept.value("goOnWhereStopped").toString(), "true");
-        QCOMPARE(kept.value("place/step").toString(), "8");
+        const std::unique_ptr<QSettings> kept = written();
+        QCOMPARE(kept->value("goOnWhereStopped").toString(), "true");
+        QCOMPARE(kept->value("place/step").toString(), "8");
     }
     QVERIFY(choice(*w, "&Go on where I stopped")->isChecked());
     goingOn->trigger();

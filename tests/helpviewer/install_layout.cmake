@@ -16,6 +16,7 @@ set(id io.github.beadora.Beadora)
 set(expected
   bin/beadora
   libexec/beadora/winhelp
+  libexec/beadora/libbeadora-voice.so
   share/beadora/VODURURE.HLP
   share/beadora/me1.bmp
   share/applications/${id}.desktop

@@ -189,7 +189,8 @@ endif()
 set(deb ${WORK}/one/beadora_${debian_version}_amd64.deb)
 set(root ${WORK}/one/root)
 execute_process(COMMAND dpkg-deb --extract ${deb} ${root} COMMAND_ERROR_IS_FATAL ANY)
-foreach(file usr/bin/beadora usr/libexec/beadora/winhelp usr/share/beadora/VODURURE.HLP usr/share/beadora/me1.bmp
+foreach(file usr/bin/beadora usr/libexec/beadora/winhelp usr/libexec/beadora/libbeadora-voice.so
+             usr/share/beadora/VODURURE.HLP usr/share/beadora/me1.bmp
              usr/share/doc/beadora/changelog.gz usr/share/doc/beadora/copyright)
   if(NOT EXISTS ${root}/${file} OR IS_SYMLINK ${root}/${file})
     message(FATAL_ERROR "the package lacks ${file}")

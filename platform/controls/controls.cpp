@@ -17,9 +17,12 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -177,6 +180,156 @@ bool DisplayLabel::event(QEvent* e)
     return QLabel::event(e);
 }
 
+QRect DisplayLabel::textRect() const
+{
+    // As QLabel does: within the margin, and with a frame but no indent of
+    // its own, half an x's width in from the aligned edges.
+    QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int in = indent();
+    if (in < 0 && frameWidth())
+        in = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    if (in > 0) {
+        if (alignment() & Qt::AlignLeft)
+            box.setLeft(box.left() + in);
+        if (alignment() & Qt::AlignTop)
+            box.setTop(box.top() + in);
+    }
+    return box;
+}
+
+DisplayLabel::Lines DisplayLabel::lines() const
+{
+    // The lines as QPainter::drawText lays out a wrapped text: each a leading
+    // below the last, on a whole pixel.
+    QString shown = text();
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(shown, font(), const_cast<DisplayLabel*>(this));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const int leading = fontMetrics().leading();
+    const qreal width = std::max(0, textRect().width());
+    Lines found;
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height = std::ceil(height + leading);
+        found.tops.push_back(int(height));
+        found.baselines.push_back(int(std::ceil(height + line.ascent())));
+        height += line.height();
+    }
+    layout.endLayout();
+    found.tops.push_back(int(std::ceil(height + leading)));
+    return found;
+}
+
+int DisplayLabel::endOfShown(const Lines& lines, int first) const
+{
+    // A line is shown whole when all of it down to its baseline is in the box:
+    // only the tails of letters below it may be cut, as at the size built.
+    const int room = textRect().height();
+    const int top = lines.tops[size_t(first)];
+    int end = first;
+    while (end < int(lines.baselines.size()) && lines.baselines[size_t(end)] - top <= room)
+        ++end;
+    return std::max(end, std::min(first + 1, int(lines.baselines.size())));
+}
+
+int DisplayLabel::linesShown() const
+{
+    const Lines all = lines();
+    return endOfShown(all, 0);
+}
+
+bool DisplayLabel::moreFollows() const
+{
+    const Lines all = lines();
+    return endOfShown(all, std::min(firstLine, int(all.baselines.size()))) < int(all.baselines.size());
+}
+
+void DisplayLabel::setScrollable(bool on)
+{
+    canScroll = on;
+    scrollToTop();
+    update();
+}
+
+void DisplayLabel::scrollToTop()
+{
+    if (firstLine != 0) {
+        firstLine = 0;
+        update();
+    }
+}
+
+bool DisplayLabel::scrollBy(int count)
+{
+    if (!canScroll)
+        return false;
+    const Lines all = lines();
+    const int total = int(all.baselines.size());
+    // The last place is the first one from which every line left is shown.
+    int last = 0;
+    while (last < total && endOfShown(all, last) < total)
+        ++last;
+    const int to = std::clamp(firstLine + count, 0, last);
+    if (to == firstLine)
+        return false;
+    firstLine = to;
+    update();
+    return true;
+}
+
+void DisplayLabel::wheelEvent(QWheelEvent* e)
+{
+    const int notches = e->angleDelta().y() / 120;
+    if (!canScroll || notches == 0) {
+        QLabel::wheelEvent(e);
+        return;
+    }
+    scrollBy(-notches * QApplication::wheelScrollLines());
+    e->accept();
+}
+
+void DisplayLabel::paintEvent(QPaintEvent* e)
+{
+    const Lines all = lines();
+    const int total = int(all.baselines.size());
+    const int first = std::min(firstLine, total);
+    const int end = total == 0 ? 0 : endOfShown(all, first);
+    const QRect box = textRect();
+    const int top = total == 0 ? 0 : all.tops[size_t(first)];
+    // Where the next line starts inside the box, the text stops above it.
+    const int bottom = end < total ? std::min(box.height(), all.tops[size_t(end)] - top) : box.height();
+    const bool more = canScroll && end < total;
+    if (first == 0 && bottom == box.height() && !more) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setClipRect(QRect(box.left(), box.top(), box.width(), bottom));
+    style()->drawItemText(&painter, QRect(box.left(), box.top() - top, box.width(), box.height() + top),
+                          int(alignment()) | Qt::TextExpandTabs | Qt::TextWordWrap | Qt::TextHideMnemonic,
+                          palette(), isEnabled(), text(), foregroundRole());
+    if (more) {
+        // The cue: a small triangle pointing down at the bottom right corner,
+        // on a patch of the background so that no letter runs into it.
+        painter.setClipping(false);
+        const int size = std::max(5, fontMetrics().height() / 2);
+        const QRect patch(contentsRect().right() - size - 2, contentsRect().bottom() - size / 2 - 2, size + 3,
+                          size / 2 + 3);
+        painter.fillRect(patch, palette().brush(backgroundRole()));
+        const QPointF tip(patch.center().x() + 0.5, patch.bottom());
+        const QPolygonF cue({QPointF(patch.left() + 1, patch.top() + 1), QPointF(patch.right(), patch.top() + 1), tip});
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().brush(foregroundRole()));
+        painter.drawPolygon(cue);
+    }
+}
+
 void DisplayLabel::refreshTip()
 {
     if (wholeTextOnHover && QToolTip::isVisible() && underMouse()) {
@@ -242,6 +395,8 @@ void setLabelText(QLabel* label, const std::string& text)
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     label->setText(shown);
     if (auto* display = qobject_cast<DisplayLabel*>(label)) {
+        // Every text shown starts at its top.
+        display->scrollToTop();
         // A screen reader reads the box's text with its references in words.
         const QString spoken = spokenText(shown);
         display->setAccessibleName(spoken == shown ? QString() : spoken);

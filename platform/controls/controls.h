@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -36,12 +37,28 @@ protected:
 };
 
 // A display-only text box: framed, words wrap, CR LF breaks the line, and text
-// that does not fit is cut off at the bottom. It never takes the focus and
-// never grows.
+// that does not fit is cut off at the bottom after its last whole line, at
+// any size of the box and its font. It never takes the focus and never grows.
 class DisplayLabel : public QLabel {
     Q_OBJECT
 public:
     explicit DisplayLabel(QWidget* parent);
+
+    // Text that does not fit can be scrolled into view by lines, from the
+    // mouse wheel and scrollBy, with a cue at the bottom edge while more
+    // follows. Off, the box shows its text from the top and nothing more.
+    void setScrollable(bool on);
+    bool scrollable() const { return canScroll; }
+    // Scrolls by whole lines, down for positive ones, within the text;
+    // whether it moved.
+    bool scrollBy(int lines);
+    // The lines the box shows whole at once.
+    int linesShown() const;
+    // Back to the top of the text.
+    void scrollToTop();
+    // The first line shown, and whether lines follow the last one shown.
+    int firstLineShown() const { return firstLine; }
+    bool moreFollows() const;
 
     // Hovering the box shows its whole text as a tool tip, so that text cut
     // off at the bottom can still be read. The tool tip is not the box's
@@ -52,9 +69,25 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
+    // Where the text is laid out, as QLabel lays it out.
+    QRect textRect() const;
+    // The top of each line of the text, from the text's top, and one past
+    // the last; and each line's baseline.
+    struct Lines {
+        std::vector<int> tops;
+        std::vector<int> baselines;
+    };
+    Lines lines() const;
+    // The line past the last one shown whole from `first`.
+    int endOfShown(const Lines& lines, int first) const;
+
     bool wholeTextOnHover = false;
+    bool canScroll = false;
+    int firstLine = 0;
 };
 
 // A selection-only, unsorted drop-down list whose clicked() signal is raised

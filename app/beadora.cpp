@@ -14,6 +14,7 @@
 #include "menu.h"
 #include "picturesurface.h"
 #include "process.h"
+#include "wholetext.h"
 #include "zoom.h"
 #include "zoomchoice.h"
 
@@ -147,10 +148,12 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     });
 
     // The groups of the menu of choices, in its order: the languages, the
-    // zoom, the ways of praying; each entry a room of its own.
+    // zoom, long prayers shown whole, the ways of praying; each entry a room
+    // of its own.
     const std::vector<choices::Group> groups = {
         {new choices::LanguageChoice(*this)},
         {new choices::ZoomChoice(*this)},
+        {new choices::WholeText(*this)},
         {new ways::Light(*this), new ways::GoingOn(*this), new ways::Aloud(*this)},
     };
     for (const choices::Group& group : groups)

@@ -150,6 +150,21 @@ void rememberChoice(const QString& key, bool on)
                  qPrintable(problem));
 }
 
+std::optional<bool> rememberedChoice(const QString& key)
+{
+    QString problem;
+    const std::optional<QVariantMap> values = read({key}, problem);
+    if (!values) {
+        if (untold(problem))
+            qWarning("The settings file %s %s; the choices in the menu are as they first were.", qPrintable(path()),
+                     qPrintable(problem));
+        return std::nullopt;
+    }
+    if (!values->contains(key))
+        return std::nullopt;
+    return values->value(key).toString() == QLatin1String("true");
+}
+
 void keepPlace(int16_t step, int16_t set, const QString& day)
 {
     if (const QString problem = write({{StepKey, step}, {SetKey, set}, {DayKey, day}}); !problem.isEmpty())

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace settings {
 
@@ -32,6 +33,8 @@ inline const QString AloudKey = QStringLiteral("prayAloud");
 inline const QString StepKey = QStringLiteral("place/step");
 inline const QString SetKey = QStringLiteral("place/set");
 inline const QString DayKey = QStringLiteral("place/day");
+// Long prayers shown whole, by scrolling their box.
+inline const QString WholeTextKey = QStringLiteral("showLongPrayersWhole");
 
 struct Practice {
     bool light = false;
@@ -44,6 +47,9 @@ struct Practice {
 // All off and no place when the file cannot be used.
 Practice rememberedPractice();
 void rememberChoice(const QString& key, bool on);
+// A checked choice as remembered under its key; nothing when it never was
+// made or the file cannot be used.
+std::optional<bool> rememberedChoice(const QString& key);
 void keepPlace(int16_t step, int16_t set, const QString& day);
 void forgetPlace();
 

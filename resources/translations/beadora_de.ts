@@ -487,4 +487,11 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <translation>%1, Kapitel %2</translation>
     </message>
 </context>
+<context>
+    <name>WholeText</name>
+    <message>
+        <source>Show long prayers &amp;whole</source>
+        <translation>Lange Gebete &amp;vollständig zeigen</translation>
+    </message>
+</context>
 </TS>

@@ -487,4 +487,11 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>%1, capítulo %2</translation>
     </message>
 </context>
+<context>
+    <name>WholeText</name>
+    <message>
+        <source>Show long prayers &amp;whole</source>
+        <translation>Mostrar las oraciones largas &amp;completas</translation>
+    </message>
+</context>
 </TS>

@@ -487,4 +487,11 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
         <translation>%1, chapitre %2</translation>
     </message>
 </context>
+<context>
+    <name>WholeText</name>
+    <message>
+        <source>Show long prayers &amp;whole</source>
+        <translation>&amp;Afficher en entier les prières longues</translation>
+    </message>
+</context>
 </TS>

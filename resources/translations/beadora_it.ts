@@ -487,4 +487,11 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>%1, capitolo %2</translation>
     </message>
 </context>
+<context>
+    <name>WholeText</name>
+    <message>
+        <source>Show long prayers &amp;whole</source>
+        <translation>Mostrare per intero le pre&amp;ghiere lunghe</translation>
+    </message>
+</context>
 </TS>

@@ -486,4 +486,11 @@ NULLA EST CAUTIO, quatenus lex sinit.
         <translation>%1, capitulum %2</translation>
     </message>
 </context>
+<context>
+    <name>WholeText</name>
+    <message>
+        <source>Show long prayers &amp;whole</source>
+        <translation>Preces longas &amp;totas ostendere</translation>
+    </message>
+</context>
 </TS>

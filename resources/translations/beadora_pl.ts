@@ -486,4 +486,11 @@ Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
         <translation>%1, rozdział %2</translation>
     </message>
 </context>
+<context>
+    <name>WholeText</name>
+    <message>
+        <source>Show long prayers &amp;whole</source>
+        <translation>Pokazuj długie modlitwy w &amp;całości</translation>
+    </message>
+</context>
 </TS>

@@ -486,4 +486,11 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
         <translation>%1, capítulo %2</translation>
     </message>
 </context>
+<context>
+    <name>WholeText</name>
+    <message>
+        <source>Show long prayers &amp;whole</source>
+        <translation>&amp;Ver as orações longas por inteiro</translation>
+    </message>
+</context>
 </TS>

@@ -25,6 +25,7 @@ void TestSpokenText::referencesInWords_data()
 
     QTest::newRow("a range of verses") << "Lk 1:26-38" << "Luke, chapter 1, verses 26 to 38";
     QTest::newRow("one verse") << "Mt 27:32" << "Matthew, chapter 27, verse 32";
+    QTest::newRow("kept on one line") << QStringLiteral("Lk\u00A07:47\u201148") << "Luke, chapter 7, verses 47 to 48";
     QTest::newRow("a whole chapter") << "Ps 45" << "Psalms, chapter 45";
     QTest::newRow("a numbered book") << "1 Pt 2:21-25" << "First Peter, chapter 2, verses 21 to 25";
     QTest::newRow("a title with two")

@@ -60,6 +60,20 @@ void About::Form_Load()
                  qPrintable(platform::fileNameForDisplay(path)), qPrintable(loaded.problem));
 }
 
+namespace {
+
+// An address with a word joiner after its scheme and after each hyphen, so
+// that a line ends in it only at a slash of its path.
+QString keptWhole(QString address)
+{
+    const QString joiner(QChar(0x2060));
+    address.replace(QStringLiteral("://"), QStringLiteral("://") + joiner);
+    address.replace(QStringLiteral("-"), QStringLiteral("-") + joiner);
+    return address;
+}
+
+}  // namespace
+
 void About::showTexts()
 {
     setWindowTitle(tr("About Beadora"));
@@ -72,12 +86,32 @@ void About::showTexts()
              "decade rest in your heart before you go on to the next bead.")
         + lineBreak + lineBreak
         + tr("If you have any comments or questions, please write to the Beadora project at %1 or visit its home "
-             "page at %2 for news.")
-              .arg(QStringLiteral(BEADORA_MAKER_EMAIL), QStringLiteral(BEADORA_HOME_PAGE));
-    platform::setLabelText(Label1, text.toStdString());
+             "page at %2 for news.");
+    fullText = text;
+    showAddresses();
     // The language in use is the default locale: it tells a screen reader
     // the texts' language.
     setLocale(QLocale());
+}
+
+void About::showAddresses()
+{
+    const QString email = QStringLiteral(BEADORA_MAKER_EMAIL);
+    const QString home = QStringLiteral(BEADORA_HOME_PAGE);
+    platform::setLabelText(Label1, fullText.arg(email, home).toStdString());
+    // The joiners only where a line would end inside an address elsewhere
+    // than at a slash: they are not drawn, but they part the letters round
+    // them from each other's kerning.
+    const QString shown = Label1->text();
+    for (const QString& address : {email, home}) {
+        const qsizetype at = shown.indexOf(address);
+        for (const int start : Label1->lineStarts())
+            if (at >= 0 && start > at && start < at + address.size()
+                && (shown[start - 1] != QLatin1Char('/') || shown.mid(start - 3, 3) == QStringLiteral("://"))) {
+                platform::setLabelText(Label1, fullText.arg(keptWhole(email), keptWhole(home)).toStdString());
+                return;
+            }
+    }
 }
 
 void About::changeEvent(QEvent* event)
@@ -97,6 +131,8 @@ void About::showPicture(const QImage& shown)
 void About::setZoom(double zoom)
 {
     platform::zoomWindow(this, platform::fittingZoom(this, zoom));
+    // The text wraps anew at the size.
+    showAddresses();
     if (picture.isNull())
         return;
     if (Image1->size() == picture.size()) {

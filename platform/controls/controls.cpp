@@ -217,6 +217,7 @@ DisplayLabel::Lines DisplayLabel::lines() const
         height = std::ceil(height + leading);
         found.tops.push_back(int(height));
         found.baselines.push_back(int(std::ceil(height + line.ascent())));
+        found.starts.push_back(line.textStart());
         height += line.height();
     }
     layout.endLayout();
@@ -234,6 +235,11 @@ int DisplayLabel::endOfShown(const Lines& lines, int first) const
     while (end < int(lines.baselines.size()) && lines.baselines[size_t(end)] - top <= room)
         ++end;
     return std::max(end, std::min(first + 1, int(lines.baselines.size())));
+}
+
+std::vector<int> DisplayLabel::lineStarts() const
+{
+    return lines().starts;
 }
 
 int DisplayLabel::linesShown() const

@@ -59,6 +59,8 @@ public:
     // The first line shown, and whether lines follow the last one shown.
     int firstLineShown() const { return firstLine; }
     bool moreFollows() const;
+    // Where in the text each line the box wraps it into starts.
+    std::vector<int> lineStarts() const;
 
     // Hovering the box shows its whole text as a tool tip, so that text cut
     // off at the bottom can still be read. The tool tip is not the box's
@@ -80,6 +82,7 @@ private:
     struct Lines {
         std::vector<int> tops;
         std::vector<int> baselines;
+        std::vector<int> starts;
     };
     Lines lines() const;
     // The line past the last one shown whole from `first`.

@@ -8,6 +8,7 @@
 // by default in every language but English, and remembers once made.
 #include "../languages.h"
 #include "../offscreenscreens.h"
+#include "about.h"
 #include "language.h"
 #include "luminous.h"
 #include "picturesurface.h"
@@ -95,27 +96,33 @@ int overflow(const QLabel* box)
     return std::max({0, needed.height() - room.height(), needed.width() - room.width()});
 }
 
-// A reference that a line of the box ends inside, as the box's font wraps its
-// text at the box's width; empty when none is.
-QString referenceBroken(QLabel* box)
+// Where each line starts as the box's font wraps its text at the box's
+// width.
+std::vector<int> lineStarts(QLabel* box, const QString& text)
 {
-    static const QRegularExpression reference(
-        QStringLiteral("\\p{L}+[ \\x{00A0}]\\d+(?::\\d+(?:[-\\x{2011}\\x{2013}]\\d+)?)?"),
-        QRegularExpression::UseUnicodePropertiesOption);
-    QString text = box->text();
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(text, box->font(), box);
+    QTextLayout layout(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), box->font(), box);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     const int indent = box->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
-    layout.beginLayout();
     std::vector<int> starts;
+    layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(box->contentsRect().width() - indent);
         starts.push_back(line.textStart());
     }
     layout.endLayout();
+    return starts;
+}
+
+// A reference that a line of the box ends inside; empty when none is.
+QString referenceBroken(QLabel* box)
+{
+    static const QRegularExpression reference(
+        QStringLiteral("\\p{L}+[ \\x{00A0}]\\d+(?::\\d+(?:[-\\x{2011}\\x{2013}]\\d+)?)?"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const QString text = box->text();
+    const std::vector<int> starts = lineStarts(box, text);
     for (auto found = reference.globalMatch(text); found.hasNext();) {
         const QRegularExpressionMatch match = found.next();
         for (const int start : starts)
@@ -193,6 +200,8 @@ private slots:
     void noLineSliced();
     void everyMeditationFits_data();
     void everyMeditationFits();
+    void theAddressBreaksOnlyAtASlash_data();
+    void theAddressBreaksOnlyAtASlash();
     void theCreedScrollsIntoView();
     void theListKeepsItsKeys();
     void byDefaultOnInEveryLanguageButEnglish_data();
@@ -276,6 +285,46 @@ void TestWholeText::everyMeditationFits()
                                                                   .arg(overflow(w->txtMystery))
                                                                   .arg(w->txtMystery->text())));
         }
+}
+
+void TestWholeText::theAddressBreaksOnlyAtASlash_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const languages::Expected& language : languages::All)
+        QTest::newRow(language.code) << QString::fromLatin1(language.code);
+}
+
+// At every zoom, a line ends in the home page's address only after a slash
+// of its path, and never in the e-mail address.
+void TestWholeText::theAddressBreaksOnlyAtASlash()
+{
+    QFETCH(QString, language);
+    platform::useLanguage(language);
+    auto w = loadWindow();
+    w->btnAbout->click();
+    About* about = w->aboutWindow();
+    QVERIFY(about);
+    const QString home = QStringLiteral(BEADORA_HOME_PAGE);
+    const QString email = QStringLiteral(BEADORA_MAKER_EMAIL);
+    for (const int percent : platform::ZoomSteps) {
+        w->room<choices::ZoomChoice>().choose(percent);
+        // The text as drawn, the joiners that are never drawn left out.
+        const QString text = about->Label1->text();
+        const QString read = QString(text).remove(QChar(0x2060));
+        QVERIFY2(read.contains(home) && read.contains(email), qPrintable(read));
+        for (const int start : lineStarts(about->Label1, text)) {
+            const QString before = text.left(start).remove(QChar(0x2060));
+            const QString after = text.mid(start).remove(QChar(0x2060));
+            for (const QString& address : {home, email})
+                for (qsizetype split = 1; split < address.size(); ++split)
+                    if (before.endsWith(address.left(split)) && after.startsWith(address.mid(split)))
+                        QVERIFY2(address == home && address[split - 1] == QLatin1Char('/')
+                                     && address.mid(split - 3, 3) != QStringLiteral("://"),
+                                 qPrintable(QStringLiteral("%1 %: %2 | %3")
+                                                .arg(percent)
+                                                .arg(address.left(split), address.mid(split))));
+        }
+    }
 }
 
 void TestWholeText::theCreedScrollsIntoView()

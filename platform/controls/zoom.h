@@ -8,6 +8,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QRect>
 #include <QSize>
 
 #include <array>
@@ -33,6 +34,10 @@ int zoomStep(int percent);
 // were when this was first called, times the zoom. Where the window would
 // then reach past the free area of its screen, it moves back into it.
 void zoomWindow(QWidget* window, double zoom);
+// Where a window of this client geometry stands with its frame, as the
+// window manager draws it, inside the free area of its screen: moved back
+// into it as far as it would reach past it.
+QRect insideFreeArea(const QWidget* window, QRect geometry);
 // The zoom the window was last laid out at; 1 when never.
 double zoomOf(const QWidget* window);
 // The window's size as built: as zoomWindow first found it.

@@ -5,7 +5,8 @@
 // small screen, the rows just above each box's bottom
 // border hold no part of a line cut through above its baseline; in German
 // the whole Creed can be scrolled into view with the mouse wheel and with
-// Page Down, and its end then shows as the window drawn in memory shows it.
+// Page Down, and its end then shows as the window drawn in memory shows it;
+// the help viewer opens inside the screen at a large scale and zoom.
 #include "../languages.h"
 #include "beadora.h"
 #include "language.h"
@@ -129,6 +130,8 @@ private slots:
     void noLineSliced();
     void theCreedScrollsIntoView_data();
     void theCreedScrollsIntoView();
+    void helpOpensOnTheScreen_data();
+    void helpOpensOnTheScreen();
 };
 
 void TestRealView::noLineSliced_data()
@@ -261,6 +264,50 @@ void TestRealView::theCreedScrollsIntoView()
     QVERIFY(program.waitFor([&](RealProgram&) { return shot().copy(box) == top; }));
     program.key("Escape");
     QCOMPARE(program.waitForExit(), 0);
+}
+
+void TestRealView::helpOpensOnTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QString>("zoom");
+    QTest::newRow("scale 2 on 1366 x 768") << QSize(1366, 768) << "2" << "100";
+    QTest::newRow("scale 3 on 1920 x 1080") << QSize(1920, 1080) << "3" << "100";
+    QTest::newRow("300 % on 1280 x 1024") << QSize(1280, 1024) << "" << "300";
+}
+
+// The help viewer as the program starts it, framed by openbox: the frame
+// and all inside the screen.
+void TestRealView::helpOpensOnTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, scale);
+    QFETCH(QString, zoom);
+    Desktop desktop(Desktop::WindowManager::openbox, Desktop::AccessibilityBus::atStart, screen);
+    QVERIFY(desktop.isReady());
+    QProcessEnvironment environment;
+    if (!scale.isEmpty())
+        environment.insert("QT_SCALE_FACTOR", scale);
+    environment.insert("BEADORA_ZOOM", zoom);
+    RealProgram viewer(desktop, RealProgram::viewer({RealProgram::builtHelpFile()}, "Beadora Help", environment));
+    QVERIFY(viewer.waitForWindow());
+    QRect frame;
+    const bool inside = viewer.waitFor([&](RealProgram&) {
+        const QStringList extents =
+            desktop.property(viewer.windowId(), "_NET_FRAME_EXTENTS").remove('=').split(',');
+        const QRect client = clientArea(desktop, viewer);
+        if (extents.size() != 4 || client.isEmpty())
+            return false;
+        frame = client.adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
+        return QRect(QPoint(), screen).contains(frame);
+    });
+    QVERIFY2(inside, qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                    .arg(frame.width())
+                                    .arg(frame.height())
+                                    .arg(frame.x())
+                                    .arg(frame.y())));
+    QVERIFY(viewer.clickCloseBox());
+    QCOMPARE(viewer.waitForExit(), 0);
 }
 
 QTEST_MAIN(TestRealView)

@@ -139,11 +139,11 @@ void About::setZoom(double zoom)
         Image1->setPixmap(QPixmap::fromImage(picture));
         return;
     }
-    // The picture's pixels grow into squares, as at a larger scale of the
-    // screen; a picture has no finer drawing to show.
+    // Drawn smoothly at the size, as the chaplet is: a picture's pixels
+    // grown into squares would show the beads as blocks.
     const qreal dpr = Image1->devicePixelRatioF();
     QPixmap enlarged = QPixmap::fromImage(
-        picture.scaled(Image1->size() * dpr, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        picture.scaled(Image1->size() * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     enlarged.setDevicePixelRatio(dpr);
     Image1->setPixmap(enlarged);
 }

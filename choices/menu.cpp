@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "menu.h"
 
+#include "zoom.h"
+
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -54,6 +57,12 @@ void Menu::showAt(const QPoint& onScreen)
             }
         }
     }
+    // At the window's zoom, as its controls are, the submenus with it.
+    static const QFont builtFont = QApplication::font(menu);
+    const QFont font = platform::zoomedFont(builtFont, platform::zoomOf(&window));
+    menu->setFont(font);
+    for (QMenu* submenu : menu->findChildren<QMenu*>())
+        submenu->setFont(font);
     menu->popup(onScreen);
 }
 

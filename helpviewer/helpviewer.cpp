@@ -286,12 +286,7 @@ void HelpViewer::setZoom(int percent)
     if (zoom == zoomShown)
         return;
     zoomShown = zoom;
-    QFont larger = builtFont;
-    if (builtFont.pointSizeF() > 0)
-        larger.setPointSizeF(builtFont.pointSizeF() * zoom);
-    else
-        larger.setPixelSize(int(std::lround(builtFont.pixelSize() * zoom)));
-    setFont(larger);
+    setFont(platform::zoomedFont(builtFont, zoom));
     resize(int(std::lround(built.width() * zoom)), int(std::lround(built.height() * zoom)));
 }
 

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -74,6 +75,53 @@ public:
             painter->fillRect(option->rect, option->palette.windowText());
         else
             QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// The drop-down list's arrow at its window's zoom: its part of the box
+// wider, and the arrow drawn at a resolution larger by the zoom, as the
+// style draws it at a screen's larger scale. At 100 % the style's own.
+class ZoomedListStyle : public QProxyStyle {
+public:
+    explicit ZoomedListStyle(QStyle* base) : QProxyStyle(base) {}
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        const QRect base = QProxyStyle::subControlRect(control, option, part, widget);
+        const double zoom = widget ? zoomOf(widget->window()) : 1;
+        if (control != CC_ComboBox || zoom == 1 || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
+            return base;
+        const QRect arrow = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget);
+        QRect wider = arrow;
+        wider.setLeft(arrow.right() + 1 - int(std::lround(arrow.width() * zoom)));
+        if (part == SC_ComboBoxArrow)
+            return wider;
+        QRect field = base;
+        field.setRight(std::min(base.right(), base.right() - (arrow.left() - wider.left())));
+        return field;
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const double zoom = widget ? zoomOf(widget->window()) : 1;
+        if (control != CC_ComboBox || zoom == 1) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        // The style sizes its arrow by the resolution of the option's font.
+        QImage resolution(1, 1, QImage::Format_RGB32);
+        const int dotsPerMetre = int(std::lround(96 * zoom / 0.0254));
+        resolution.setDotsPerMeterX(dotsPerMetre);
+        resolution.setDotsPerMeterY(dotsPerMetre);
+        QStyleOptionComboBox larger;
+        if (const auto* list = qstyleoption_cast<const QStyleOptionComboBox*>(option))
+            larger = *list;
+        else
+            static_cast<QStyleOptionComplex&>(larger) = *option;
+        larger.fontMetrics = QFontMetrics(widget->font(), &resolution);
+        QProxyStyle::drawComplexControl(control, &larger, painter, widget);
     }
 };
 
@@ -168,6 +216,9 @@ bool DisplayLabel::event(QEvent* e)
 {
     if (e->type() == QEvent::ToolTip && wholeTextOnHover) {
         const auto* help = static_cast<QHelpEvent*>(e);
+        // At the window's zoom, as the box itself is.
+        static const QFont builtTipFont = QToolTip::font();
+        QToolTip::setFont(zoomedFont(builtTipFont, zoomOf(window())));
         if (text().isEmpty())
             QToolTip::hideText();
         else
@@ -349,6 +400,9 @@ SelectionList::SelectionList(QWidget* parent) : QComboBox(parent)
     setEditable(false);
     setInsertPolicy(QComboBox::InsertAtBottom);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* zoomed = new ZoomedListStyle(QStyleFactory::create(style()->name()));
+    zoomed->setParent(this);
+    setStyle(zoomed);
     // activated() comes for every choice a user makes, even of the entry
     // already shown; currentIndexChanged() would miss that one.
     connect(this, &QComboBox::activated, this, &SelectionList::clicked);

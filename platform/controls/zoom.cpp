@@ -145,6 +145,16 @@ QRect insideFreeArea(const QWidget* window, QRect now)
     return now;
 }
 
+QFont zoomedFont(const QFont& built, double zoom)
+{
+    QFont larger = built;
+    if (built.pointSizeF() > 0)
+        larger.setPointSizeF(built.pointSizeF() * zoom);
+    else
+        larger.setPixelSize(int(std::lround(built.pixelSize() * zoom)));
+    return larger;
+}
+
 double zoomOf(const QWidget* window)
 {
     const QVariant zoom = window->property(Zoom);

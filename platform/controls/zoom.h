@@ -6,6 +6,7 @@
 // window exactly as built.
 #pragma once
 
+#include <QFont>
 #include <QKeySequence>
 #include <QList>
 #include <QRect>
@@ -38,6 +39,8 @@ void zoomWindow(QWidget* window, double zoom);
 // window manager draws it, inside the free area of its screen: moved back
 // into it as far as it would reach past it.
 QRect insideFreeArea(const QWidget* window, QRect geometry);
+// A font larger by the zoom, in points or in pixels as it was given.
+QFont zoomedFont(const QFont& built, double zoom);
 // The zoom the window was last laid out at; 1 when never.
 double zoomOf(const QWidget* window);
 // The window's size as built: as zoomWindow first found it.

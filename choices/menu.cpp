@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "menu.h"
 
+#include "controls.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ void Menu::showAt(const QPoint& onScreen)
                 connect(menu, &QMenu::aboutToShow, room, &Room::showChoice);
             }
         }
+        platform::ringMenuMarks(menu);
     }
     // At the window's zoom, as its controls are, the submenus with it.
     static const QFont builtFont = QApplication::font(menu);

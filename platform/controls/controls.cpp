@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
@@ -122,6 +123,49 @@ public:
             static_cast<QStyleOptionComplex&>(larger) = *option;
         larger.fontMetrics = QFontMetrics(widget->font(), &resolution);
         QProxyStyle::drawComplexControl(control, &larger, painter, widget);
+    }
+};
+
+// WCAG's contrast ratio of two colours, from 1 to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text colour that stands out most from a menu's colour.
+QColor markColour(const QPalette& colours)
+{
+    const QColor ground = colours.color(QPalette::Window);
+    QColor mark = colours.color(QPalette::WindowText);
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
+        if (contrast(colours.color(role), ground) > contrast(mark, ground))
+            mark = colours.color(role);
+    return mark;
+}
+
+// A menu's check boxes with a ring of its text's colour round the style's
+// own, which may be faint or, on dark colours, not to be seen.
+class RingedMarksStyle : public QProxyStyle {
+public:
+    explicit RingedMarksStyle(QStyle* base) : QProxyStyle(base) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_IndicatorCheckBox)
+            return;
+        painter->save();
+        painter->setPen(QPen(markColour(option->palette), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
     }
 };
 
@@ -502,6 +546,38 @@ void endProgram()
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
     QCoreApplication::exit(0);
+}
+
+void ringMenuMarks(QWidget* menu)
+{
+    auto* ringed = new RingedMarksStyle(QStyleFactory::create(QApplication::style()->name()));
+    ringed->setParent(menu);
+    menu->setStyle(ringed);
+    for (QMenu* submenu : menu->findChildren<QMenu*>())
+        submenu->setStyle(ringed);
+    // A style sheet draws a menu's check box only where it says how: then a
+    // box of the menu's text colour as the sheet gives it, filled once checked.
+    if (qApp->styleSheet().isEmpty())
+        return;
+    menu->ensurePolished();
+    const QString ring = markColour(menu->palette()).name();
+    menu->setStyleSheet(QStringLiteral("QMenu::indicator:non-exclusive { width: 11px; height: 11px; border: 1px "
+                                       "solid %1; } QMenu::indicator:non-exclusive:checked { background-color: %1; }")
+                            .arg(ring));
+}
+
+void useDesignedColours()
+{
+    if (!qApp->styleSheet().isEmpty())
+        return;
+    const QPalette designed = QApplication::style()->standardPalette();
+    QApplication::setPalette(designed);
+    // A desktop's scheme gives some kinds of control colours of their own.
+    for (const char* kind : {"QAbstractButton", "QToolButton", "QCheckBox", "QRadioButton", "QComboBox",
+                             "QAbstractItemView", "QHeaderView", "QLabel", "QMessageBoxLabel", "QMenu", "QMenuBar",
+                             "QTabBar", "QGroupBox", "QTextEdit", "QTextControl", "QLineEdit"})
+        QApplication::setPalette(designed, kind);
+    QToolTip::setPalette(designed);
 }
 
 void useSubstituteFonts()

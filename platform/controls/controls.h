@@ -133,6 +133,16 @@ void endProgram();
 
 QString toText(const std::string& text);
 
+// The controls, menus and tool tips in the colours the program is designed
+// with, the style's own, whatever colours the desktop's scheme would give
+// them; unless a style sheet was given, which is the user's own choice.
+void useDesignedColours();
+
+// The check boxes of a menu and its submenus ringed in the colour of their
+// text, so that each stands out from the menu under any colours and any
+// style sheet.
+void ringMenuMarks(QWidget* menu);
+
 // The program names the fonts of its old platform. They are not on Linux, so
 // they map to their metric-compatible Liberation substitutes.
 void useSubstituteFonts();

@@ -138,6 +138,10 @@ QString toText(const std::string& text);
 // them; unless a style sheet was given, which is the user's own choice.
 void useDesignedColours();
 
+// The contrast ratio of two colours as the Web Content Accessibility
+// Guidelines define it, from 1 to 21.
+double contrast(const QColor& a, const QColor& b);
+
 // The check boxes of a menu and its submenus ringed in the colour of their
 // text, so that each stands out from the menu under any colours and any
 // style sheet.

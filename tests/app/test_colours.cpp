@@ -14,26 +14,9 @@
 #include <QTest>
 #include <QToolTip>
 
-#include <cmath>
 #include <memory>
 
 namespace {
-
-double luminance(QRgb c)
-{
-    const auto linear = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // A desktop's dark scheme, as a platform theme hands it to the program: for
 // the application and for some kinds of control of their own.
@@ -81,7 +64,7 @@ double markContrast(QMenu* menu, const QString& text)
     double most = 1;
     for (int y = place.top(); y <= place.bottom(); ++y)
         for (int x = place.left(); x < place.left() + 14; ++x)
-            most = std::max(most, contrast(picture.pixel(x, y), ground));
+            most = std::max(most, platform::contrast(QColor(picture.pixel(x, y)), QColor(ground)));
     return most;
 }
 

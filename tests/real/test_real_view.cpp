@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -103,16 +102,6 @@ bool cueShown(const QImage& screen, const QRect& inside, int fontHeight)
     return false;
 }
 
-QRect clientArea(const Desktop& desktop, const RealProgram& program)
-{
-    static const QRegularExpression size("Geometry: (\\d+)x(\\d+)");
-    const QRegularExpressionMatch found =
-        size.match(QString::fromUtf8(desktop.run("xdotool", {"getwindowgeometry", program.windowId()})));
-    if (!found.hasMatch())
-        return {};
-    return {desktop.origin(program.windowId()), QSize(found.captured(1).toInt(), found.captured(2).toInt())};
-}
-
 QProcessEnvironment homeOf(const QTemporaryDir& home)
 {
     QProcessEnvironment env;
@@ -178,7 +167,7 @@ void TestRealView::noLineSliced()
         // The zoom that fits, in hundredths, as the window's width shows it.
         QRect client;
         QVERIFY(program.waitFor([&](RealProgram&) {
-            client = clientArea(desktop, program);
+            client = desktop.clientArea(program.windowId());
             return client.height() > 0 && client.height() <= 768;
         }));
         const Shown shown{std::round(client.width() / double(scale) / 609 * 100) / 100, scale};
@@ -194,12 +183,12 @@ void TestRealView::noLineSliced()
             percent = percent < 200 ? percent + 25 : percent + 50;
             program.key("ctrl+plus");
             QVERIFY2(program.waitFor([&](RealProgram&) {
-                return clientArea(desktop, program).width() == at(609, percent / 100.0);
+                return desktop.clientArea(program.windowId()).width() == at(609, percent / 100.0);
             }),
                      qPrintable(QString::number(percent)));
         }
         const Shown shown{wanted / 100.0};
-        const QRect client = clientArea(desktop, program);
+        const QRect client = desktop.clientArea(program.windowId());
         const QImage screen = boxesPainted(desktop, client, shown);
         for (const Box& box : {Prayer, Mystery})
             QVERIFY2(sliced(screen, box, client, shown).isEmpty(), qPrintable(sliced(screen, box, client, shown)));
@@ -231,7 +220,7 @@ void TestRealView::theCreedScrollsIntoView()
     const QTemporaryDir home;
     RealProgram program(desktop, {QStringLiteral("--language"), QStringLiteral("de")}, homeOf(home));
     QVERIFY(program.waitForWindow());
-    const QRect client = clientArea(desktop, program);
+    const QRect client = desktop.clientArea(program.windowId());
     const QRect inside = insideOf(Prayer, client, {1});
     const QRect box = inside.adjusted(-1, -1, 1, 1);
     const int fontHeight = metricsOf(Prayer, {1}).height();
@@ -293,13 +282,8 @@ void TestRealView::helpOpensOnTheScreen()
     QVERIFY(viewer.waitForWindow());
     QRect frame;
     const bool inside = viewer.waitFor([&](RealProgram&) {
-        const QStringList extents =
-            desktop.property(viewer.windowId(), "_NET_FRAME_EXTENTS").remove('=').split(',');
-        const QRect client = clientArea(desktop, viewer);
-        if (extents.size() != 4 || client.isEmpty())
-            return false;
-        frame = client.adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
-        return QRect(QPoint(), screen).contains(frame);
+        frame = desktop.framedArea(viewer.windowId());
+        return !frame.isEmpty() && QRect(QPoint(), screen).contains(frame);
     });
     QVERIFY2(inside, qPrintable(QStringLiteral("%1 x %2 at %3, %4")
                                     .arg(frame.width())

@@ -565,11 +565,37 @@ void ringMenuMarks(QWidget* menu)
                             .arg(ring));
 }
 
+QPalette designedColours()
+{
+    // Qt's own light colours of the Fusion style, those of a desktop without
+    // a colour scheme: the style's standard palette follows the desktop's.
+    const QColor ground(239, 239, 239);
+    const QColor dark = ground.darker(150);
+    const QColor mid = ground.darker(130);
+    QPalette colours(Qt::black, ground, ground.lighter(150), dark, mid, Qt::black, Qt::white);
+    colours.setBrush(QPalette::Midlight, mid.lighter(110));
+    colours.setBrush(QPalette::Button, ground);
+    colours.setBrush(QPalette::Shadow, dark.darker(135));
+    colours.setBrush(QPalette::HighlightedText, Qt::white);
+    colours.setBrush(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    const QColor disabledText(190, 190, 190);
+    colours.setBrush(QPalette::Disabled, QPalette::Text, disabledText);
+    colours.setBrush(QPalette::Disabled, QPalette::WindowText, disabledText);
+    colours.setBrush(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    colours.setBrush(QPalette::Disabled, QPalette::Base, ground);
+    colours.setBrush(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    colours.setBrush(QPalette::Disabled, QPalette::Shadow, dark.darker(135).lighter(150));
+    colours.setBrush(QPalette::Active, QPalette::Highlight, QColor(48, 140, 198));
+    colours.setBrush(QPalette::Inactive, QPalette::Highlight, QColor(48, 140, 198));
+    colours.setBrush(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    return colours;
+}
+
 void useDesignedColours()
 {
     if (!qApp->styleSheet().isEmpty())
         return;
-    const QPalette designed = QApplication::style()->standardPalette();
+    const QPalette designed = designedColours();
     QApplication::setPalette(designed);
     // A desktop's scheme gives some kinds of control colours of their own.
     for (const char* kind : {"QAbstractButton", "QToolButton", "QCheckBox", "QRadioButton", "QComboBox",

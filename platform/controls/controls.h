@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QString>
 
@@ -137,6 +138,7 @@ QString toText(const std::string& text);
 // with, the style's own, whatever colours the desktop's scheme would give
 // them; unless a style sheet was given, which is the user's own choice.
 void useDesignedColours();
+QPalette designedColours();
 
 // The contrast ratio of two colours as the Web Content Accessibility
 // Guidelines define it, from 1 to 21.

@@ -82,7 +82,7 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> config;
-    const QPalette designed = QApplication::style()->standardPalette();
+    const QPalette designed = platform::designedColours();
 };
 
 void TestColours::init()
@@ -99,6 +99,16 @@ void TestColours::cleanup()
 
 void TestColours::designedOnADarkDesktop()
 {
+    // The designed colours are those of a desktop without a scheme.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            QVERIFY2(designed.color(group, QPalette::ColorRole(role))
+                         == QApplication::palette().color(group, QPalette::ColorRole(role)),
+                     qPrintable(QStringLiteral("group %1, role %2: %3, not %4")
+                                    .arg(group)
+                                    .arg(role)
+                                    .arg(designed.color(group, QPalette::ColorRole(role)).name(QColor::HexArgb),
+                                         QApplication::palette().color(group, QPalette::ColorRole(role)).name(QColor::HexArgb))));
     platform::useDesignedColours();
     QImage before[2];
     {

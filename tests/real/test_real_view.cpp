@@ -6,7 +6,8 @@
 // border hold no part of a line cut through above its baseline; in German
 // the whole Creed can be scrolled into view with the mouse wheel and with
 // Page Down, and its end then shows as the window drawn in memory shows it;
-// the help viewer opens inside the screen at a large scale and zoom.
+// the help viewer opens inside the screen at a large scale and zoom; under a
+// dark desktop theme the window keeps its designed colours.
 #include "../languages.h"
 #include "beadora.h"
 #include "language.h"
@@ -119,6 +120,7 @@ private slots:
     void noLineSliced();
     void theCreedScrollsIntoView_data();
     void theCreedScrollsIntoView();
+    void designedColoursOnADarkDesktop();
     void helpOpensOnTheScreen_data();
     void helpOpensOnTheScreen();
 };
@@ -253,6 +255,31 @@ void TestRealView::theCreedScrollsIntoView()
     QVERIFY(program.waitFor([&](RealProgram&) { return shot().copy(box) == top; }));
     program.key("Escape");
     QCOMPARE(program.waitForExit(), 0);
+}
+
+// Under GTK's dark Adwaita, handed to Qt by its GTK platform theme with the
+// Fusion style, the window is, pixel for pixel, the window on a desktop
+// without a theme.
+void TestRealView::designedColoursOnADarkDesktop()
+{
+    Desktop desktop;
+    QVERIFY(desktop.isReady());
+    QImage windows[2];
+    for (const bool dark : {false, true}) {
+        const QTemporaryDir home;
+        QProcessEnvironment environment = homeOf(home);
+        if (dark) {
+            environment.insert("QT_QPA_PLATFORMTHEME", "gtk3");
+            environment.insert("GTK_THEME", "Adwaita:dark");
+        }
+        RealProgram program(desktop, {QStringLiteral("-style"), QStringLiteral("Fusion")}, environment);
+        QVERIFY(program.waitForWindow());
+        const QRect client = desktop.clientArea(program.windowId());
+        windows[dark] = boxesPainted(desktop, client, {1}).copy(client);
+        program.key("Escape");
+        QCOMPARE(program.waitForExit(), 0);
+    }
+    QVERIFY(windows[true] == windows[false]);
 }
 
 void TestRealView::helpOpensOnTheScreen_data()

@@ -36,6 +36,7 @@ About::About() : platform::Window(platform::Window::Kind::Dialog)
         showPicture(*builtInPicture);
 
     Label1 = new platform::DisplayLabel(this);
+    Label1->readAsSentences();
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(16, 16, 313, 161);
 
@@ -60,6 +61,20 @@ void About::Form_Load()
                  qPrintable(platform::fileNameForDisplay(path)), qPrintable(loaded.problem));
 }
 
+namespace {
+
+// An address with a word joiner after its scheme and after each hyphen, so
+// that a line ends in it only at a slash of its path.
+QString keptWhole(QString address)
+{
+    const QString joiner(QChar(0x2060));
+    address.replace(QStringLiteral("://"), QStringLiteral("://") + joiner);
+    address.replace(QStringLiteral("-"), QStringLiteral("-") + joiner);
+    return address;
+}
+
+}  // namespace
+
 void About::showTexts()
 {
     setWindowTitle(tr("About Beadora"));
@@ -72,15 +87,32 @@ void About::showTexts()
              "decade rest in your heart before you go on to the next bead.")
         + lineBreak + lineBreak
         + tr("If you have any comments or questions, please write to the Beadora project at %1 or visit its home "
-             "page at %2 for news.")
-              .arg(QStringLiteral(BEADORA_MAKER_EMAIL), QStringLiteral(BEADORA_HOME_PAGE));
-    platform::setLabelText(Label1, text.toStdString());
-    // A screen reader and a braille display get the paragraphs as sentences
-    // on one line: the screen's line breaks would reach them raw.
-    Label1->setAccessibleName(Label1->text().simplified());
+             "page at %2 for news.");
+    fullText = text;
+    showAddresses();
     // The language in use is the default locale: it tells a screen reader
     // the texts' language.
     setLocale(QLocale());
+}
+
+void About::showAddresses()
+{
+    const QString email = QStringLiteral(BEADORA_MAKER_EMAIL);
+    const QString home = QStringLiteral(BEADORA_HOME_PAGE);
+    platform::setLabelText(Label1, fullText.arg(email, home).toStdString());
+    // The joiners only where a line would end inside an address elsewhere
+    // than at a slash: they are not drawn, but they part the letters round
+    // them from each other's kerning.
+    const QString shown = Label1->text();
+    for (const QString& address : {email, home}) {
+        const qsizetype at = shown.indexOf(address);
+        for (const int start : Label1->lineStarts())
+            if (at >= 0 && start > at && start < at + address.size()
+                && (shown[start - 1] != QLatin1Char('/') || shown.mid(start - 3, 3) == QStringLiteral("://"))) {
+                platform::setLabelText(Label1, fullText.arg(keptWhole(email), keptWhole(home)).toStdString());
+                return;
+            }
+    }
 }
 
 void About::changeEvent(QEvent* event)
@@ -100,17 +132,19 @@ void About::showPicture(const QImage& shown)
 void About::setZoom(double zoom)
 {
     platform::zoomWindow(this, platform::fittingZoom(this, zoom));
+    // The text wraps anew at the size.
+    showAddresses();
     if (picture.isNull())
         return;
     if (Image1->size() == picture.size()) {
         Image1->setPixmap(QPixmap::fromImage(picture));
         return;
     }
-    // The picture's pixels grow into squares, as at a larger scale of the
-    // screen; a picture has no finer drawing to show.
+    // Drawn smoothly at the size, as the chaplet is: a picture's pixels
+    // grown into squares would show the beads as blocks.
     const qreal dpr = Image1->devicePixelRatioF();
     QPixmap enlarged = QPixmap::fromImage(
-        picture.scaled(Image1->size() * dpr, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        picture.scaled(Image1->size() * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     enlarged.setDevicePixelRatio(dpr);
     Image1->setPixmap(enlarged);
 }

@@ -41,7 +41,13 @@ protected:
 private:
     // The title, the button and the text, in the language in use.
     void showTexts();
+    // The text with the maker's addresses, each kept whole on its line but
+    // for a break at a slash of its path.
+    void showAddresses();
     void showPicture(const QImage& shown);
+
+    // The text in the language in use, the addresses still to be put in.
+    QString fullText;
 
     // At its own size, as loaded.
     QImage picture;

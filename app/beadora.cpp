@@ -17,6 +17,7 @@
 #include "wording.h"
 #include "process.h"
 #include "walkchoice.h"
+#include "wholetext.h"
 #include "zoom.h"
 #include "zoomchoice.h"
 
@@ -164,11 +165,12 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     connect(toPrayer, &QShortcut::activated, this, [this] { txtPray->setFocus(Qt::ShortcutFocusReason); });
 
     // The groups of the menu of choices, in its order: the languages, the
-    // zoom, the ways of praying and the wording, what is prayed on the beads;
-    // each entry a room of its own.
+    // zoom, long prayers shown whole, the ways of praying and the wording,
+    // what is prayed on the beads; each entry a room of its own.
     const std::vector<choices::Group> groups = {
         {new choices::LanguageChoice(*this)},
         {new choices::ZoomChoice(*this)},
+        {new choices::WholeText(*this)},
         {new ways::Light(*this), new ways::GoingOn(*this), new ways::Aloud(*this), new ways::Wording(*this)},
         {new choices::WalkChoice(*this)},
     };

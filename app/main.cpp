@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "beadora.h"
 #include "commandline.h"
+#include "controls.h"
 #include "display.h"
 #include "language.h"
 #include "process.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("BEADORA"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
     platform::useLanguage(settings::startLanguage(commandLine.language));
+    platform::useDesignedColours();
 
     Beadora window;
     window.practice = settings::rememberedPractice();

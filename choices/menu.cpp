@@ -3,9 +3,12 @@
 #include "menu.h"
 
 #include "announce.h"
+#include "controls.h"
 #include "menuentries.h"
 #include "window.h"
+#include "zoom.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -78,11 +81,18 @@ void Menu::showAt(const QPoint& onScreen, bool fromKeyboard)
             }
         }
         platform::makeMenuSpeak(menu);
+        platform::ringMenuMarks(menu);
     }
     menu->setAccessibleName(QCoreApplication::translate("Choices menu", "Menu of choices"));
     // Opened from the keyboard, the menu stands on its first entry, which a
     // screen reader then reads after the menu's name.
     highlightFirst = fromKeyboard;
+    // At the window's zoom, as its controls are, the submenus with it.
+    static const QFont builtFont = QApplication::font(menu);
+    const QFont font = platform::zoomedFont(builtFont, platform::zoomOf(&window));
+    menu->setFont(font);
+    for (QMenu* submenu : menu->findChildren<QMenu*>())
+        submenu->setFont(font);
     menu->popup(onScreen);
 }
 

@@ -311,6 +311,26 @@ void rememberChoice(const QString& key, bool on)
                  qPrintable(problem));
 }
 
+std::optional<bool> rememberedChoice(const QString& key)
+{
+    QString problem;
+    const std::optional<Ini> ini = read(problem);
+    if (!ini) {
+        if (untold(problem))
+            qWarning("The settings file %s %s; the choices in the menu are as they first were.", qPrintable(path()),
+                     qPrintable(problem));
+        return std::nullopt;
+    }
+    const std::optional<Value> value = valueOf(*ini, key);
+    if (!value)
+        return std::nullopt;
+    if (value->text == QLatin1String("true") || value->text == QLatin1String("false"))
+        return value->text == QLatin1String("true");
+    qWarning("The settings file %s gives %s the value \"%s\", neither true nor false; it is as it first was.",
+             qPrintable(path()), qPrintable(key), qPrintable(value->text));
+    return std::nullopt;
+}
+
 void keepPlace(int16_t step, int16_t set, const QString& day, const QString& walk)
 {
     if (const QString problem = write({{StepKey, step}, {SetKey, set}, {DayKey, day}, {PlaceWalkKey, walk}});

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace settings {
 
@@ -37,6 +38,8 @@ inline const QString DayKey = QStringLiteral("place/day");
 // missing is the five decades.
 inline const QString WalkKey = QStringLiteral("walk");
 inline const QString PlaceWalkKey = QStringLiteral("place/walk");
+// Long prayers shown whole, by scrolling their box.
+inline const QString WholeTextKey = QStringLiteral("showLongPrayersWhole");
 
 struct Practice {
     bool light = false;
@@ -55,6 +58,9 @@ void rememberChoice(const QString& key, bool on);
 void keepPlace(int16_t step, int16_t set, const QString& day, const QString& walk);
 // Remembers the walk for the next start.
 void rememberWalk(const QString& name);
+// A checked choice as remembered under its key; nothing when it never was
+// made or the file cannot be used.
+std::optional<bool> rememberedChoice(const QString& key);
 void forgetPlace();
 
 // The language a run starts in: the one the command line asks for, else the

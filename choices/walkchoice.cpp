@@ -12,7 +12,7 @@ namespace {
 // By the walks' order in prayers::Walks.
 constexpr const char* Names[] = {
     QT_TRANSLATE_NOOP("Walks", "The fi&ve decades"),
-    QT_TRANSLATE_NOOP("Walks", "All t&wenty mysteries"),
+    QT_TRANSLATE_NOOP("Walks", "All twent&y mysteries"),
     QT_TRANSLATE_NOOP("Walks", "The Divine Mercy &chaplet"),
 };
 static_assert(std::size(Names) == std::size(prayers::Walks));

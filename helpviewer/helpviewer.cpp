@@ -374,13 +374,27 @@ void HelpViewer::setZoom(int percent)
     if (zoom == zoomShown)
         return;
     zoomShown = zoom;
-    QFont larger = builtFont;
-    if (builtFont.pointSizeF() > 0)
-        larger.setPointSizeF(builtFont.pointSizeF() * zoom);
-    else
-        larger.setPixelSize(int(std::lround(builtFont.pixelSize() * zoom)));
-    setFont(larger);
+    setFont(platform::zoomedFont(builtFont, zoom));
     resize(int(std::lround(built.width() * zoom)), int(std::lround(built.height() * zoom)));
+}
+
+bool HelpViewer::event(QEvent* event)
+{
+    const bool handled = QTextBrowser::event(event);
+    // Once, as the window is first activated: the user may size it later.
+    const bool framed = frameGeometry() != geometry();
+    if ((event->type() == QEvent::WindowActivate && framed && !fitted)
+        || event->type() == QEvent::ScreenChangeInternal) {
+        fitted = framed;
+        // The zoom again, now that the frame counts, and the window where it
+        // then has room.
+        zoomShown = 0;
+        setZoom(zoomChosen);
+        const QRect placed = platform::insideFreeArea(this, geometry());
+        if (placed != geometry())
+            setGeometry(placed);
+    }
+    return handled;
 }
 
 bool HelpViewer::showFile(const QString& path)

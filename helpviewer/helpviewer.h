@@ -91,9 +91,16 @@ public:
     void setZoom(int percent);
     int zoom() const { return zoomChosen; }
 
+protected:
+    // Once the window manager has framed the window, the frame is known, and
+    // the window is fitted into the free area of the screen with it.
+    bool event(QEvent* event) override;
+
 private:
     int zoomChosen = 100;
     double zoomShown = 1;
+    // Fitted into the free area with the window manager's frame.
+    bool fitted = false;
     QFont builtFont;
 
     // Shows the contents of a help file of that name, or says why not.

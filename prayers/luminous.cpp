@@ -5,6 +5,7 @@
 #include "catalogue.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -38,6 +39,19 @@ constexpr Mystery Mysteries[5] = {
      QT_TRANSLATE_NOOP("Catalogue", "Jesus, on the night before you suffered you gave your disciples your Body and "
                                     "Blood under the signs of bread and wine; increase my LOVE FOR THE EUCHARIST.")},
 };
+
+// A title whose references a line never ends inside: a no-break space
+// between a book and its chapter (and after the comma before a verse, where a
+// language writes one), a non-breaking hyphen between two verses.
+std::string referencesKeptWhole(const std::string& title)
+{
+    static const QRegularExpression bookAndChapter(QStringLiteral("(?<=\\p{L}|\\d,) (?=\\d)"));
+    static const QRegularExpression range(QStringLiteral("(?<=\\d)-(?=\\d)"));
+    QString kept = QString::fromStdString(title);
+    kept.replace(bookAndChapter, QStringLiteral("\u00A0"));
+    kept.replace(range, QStringLiteral("\u2011"));
+    return kept.toStdString();
+}
 
 // By position: Luminous between Joyful and Sorrowful.
 constexpr std::array<int16_t, 4> ListWithLight{1, Luminous, 2, 3};
@@ -81,7 +95,7 @@ void Catalogue::fillLuminousText()
     const std::string emptyLine = crlf + crlf;
     for (int decade = 1; decade <= 5; ++decade) {
         const Mystery& m = Mysteries[decade - 1];
-        MysteryText[Luminous][decade] = translated(m.title) + emptyLine + translated(m.meditation);
+        MysteryText[Luminous][decade] = referencesKeptWhole(translated(m.title)) + emptyLine + translated(m.meditation);
     }
 }
 

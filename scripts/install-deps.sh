@@ -7,7 +7,7 @@ set -eu
 
 packages="cmake make g++ clang qt6-base-dev qt6-base-private-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin fonts-liberation dpkg-dev file"
 if [ "${1:-run}" = test ]; then
-    packages="$packages xvfb xauth xdotool python3-xlib x11-utils imagemagick faketime dbus at-spi2-core python3-pyatspi python3-gi util-linux fonts-dejavu-core tzdata weston qt6-wayland reuse lintian desktop-file-utils appstream librsvg2-bin groff-base man-db openbox orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libclang-rt-14-dev stress-ng debhelper build-essential git appstream-compose strace"
+    packages="$packages xvfb xauth xdotool python3-xlib x11-utils imagemagick faketime dbus at-spi2-core python3-pyatspi python3-gi util-linux fonts-dejavu-core tzdata weston qt6-wayland qt6-gtk-platformtheme reuse lintian desktop-file-utils appstream librsvg2-bin groff-base man-db openbox orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libclang-rt-14-dev stress-ng debhelper build-essential git appstream-compose strace"
 fi
 
 missing=""

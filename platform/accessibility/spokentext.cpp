@@ -71,10 +71,11 @@ const References& references()
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
     // A book, a chapter, and perhaps a verse or a range of verses; the chapter
     // is parted from the verse by a colon or, in some languages, a comma (in
-    // Latin a comma and a space). A
-    // reference that goes on in letters ("38a") is left as it is, whole.
+    // Latin a comma and a space). A reference that goes on in letters ("38a")
+    // is left as it is, whole. The space may be a no-break one and the
+    // range's dash a non-breaking hyphen, which keep a reference on one line.
     const QString pattern =
-        QStringLiteral("(?<!\\w)(%1) (?>(\\d+)(?:(?::|, ?)(\\d+)(?:[-\\x{2013}](\\d+))?)?)(?!\\w)")
+        QStringLiteral("(?<!\\w)(%1)[ \\x{00A0}](?>(\\d+)(?:(?::|,[ \\x{00A0}]?)(\\d+)(?:[-\\x{2011}\\x{2013}](\\d+))?)?)(?!\\w)")
             .arg(longestFirst.join(QLatin1Char('|')));
     made = {abbreviations, QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption)};
     return made;

@@ -13,15 +13,20 @@
 #include <QFontDatabase>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -74,6 +79,97 @@ public:
         else
             QProxyStyle::drawControl(element, option, painter, widget);
     }
+};
+
+// The drop-down list's arrow at its window's zoom: its part of the box
+// wider, and the arrow drawn at a resolution larger by the zoom, as the
+// style draws it at a screen's larger scale. At 100 % the style's own.
+class ZoomedListStyle : public QProxyStyle {
+public:
+    explicit ZoomedListStyle(QStyle* base) : QProxyStyle(base) {}
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        const QRect base = QProxyStyle::subControlRect(control, option, part, widget);
+        const double zoom = widget ? zoomOf(widget->window()) : 1;
+        if (control != CC_ComboBox || zoom == 1 || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
+            return base;
+        const QRect arrow = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget);
+        QRect wider = arrow;
+        wider.setLeft(arrow.right() + 1 - int(std::lround(arrow.width() * zoom)));
+        if (part == SC_ComboBoxArrow)
+            return wider;
+        QRect field = base;
+        field.setRight(std::min(base.right(), base.right() - (arrow.left() - wider.left())));
+        return field;
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const double zoom = widget ? zoomOf(widget->window()) : 1;
+        if (control != CC_ComboBox || zoom == 1) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        // The style sizes its arrow by the resolution of the option's font.
+        QImage resolution(1, 1, QImage::Format_RGB32);
+        const int dotsPerMetre = int(std::lround(96 * zoom / 0.0254));
+        resolution.setDotsPerMeterX(dotsPerMetre);
+        resolution.setDotsPerMeterY(dotsPerMetre);
+        QStyleOptionComboBox larger;
+        if (const auto* list = qstyleoption_cast<const QStyleOptionComboBox*>(option))
+            larger = *list;
+        else
+            static_cast<QStyleOptionComplex&>(larger) = *option;
+        larger.fontMetrics = QFontMetrics(widget->font(), &resolution);
+        QProxyStyle::drawComplexControl(control, &larger, painter, widget);
+    }
+};
+
+// The text colour that stands out most from a menu's colour.
+QColor markColour(const QPalette& colours)
+{
+    const QColor ground = colours.color(QPalette::Window);
+    QColor mark = colours.color(QPalette::WindowText);
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
+        if (contrast(colours.color(role), ground) > contrast(mark, ground))
+            mark = colours.color(role);
+    return mark;
+}
+
+// A menu's check boxes with a ring of its text's colour round the style's
+// own, which may be faint or, on dark colours, not to be seen.
+class RingedMarksStyle : public QProxyStyle {
+public:
+    // `greyedReached`: whether the highlight reaches a greyed entry, as the
+    // style the menu had before said.
+    RingedMarksStyle(QStyle* base, bool greyedReached) : QProxyStyle(base), greyedReached(greyedReached) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return greyedReached;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_IndicatorCheckBox)
+            return;
+        painter->save();
+        painter->setPen(QPen(markColour(option->palette), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+
+private:
+    const bool greyedReached;
 };
 
 // Moves the one focus ring to the control that takes the keyboard focus.
@@ -184,6 +280,9 @@ bool DisplayLabel::event(QEvent* e)
 {
     if (e->type() == QEvent::ToolTip && wholeTextOnHover) {
         const auto* help = static_cast<QHelpEvent*>(e);
+        // At the window's zoom, as the box itself is.
+        static const QFont builtTipFont = QToolTip::font();
+        QToolTip::setFont(zoomedFont(builtTipFont, zoomOf(window())));
         if (text().isEmpty())
             QToolTip::hideText();
         else
@@ -194,6 +293,162 @@ bool DisplayLabel::event(QEvent* e)
         return true;
     }
     return QLabel::event(e);
+}
+
+QRect DisplayLabel::textRect() const
+{
+    // As QLabel does: within the margin, and with a frame but no indent of
+    // its own, half an x's width in from the aligned edges.
+    QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int in = indent();
+    if (in < 0 && frameWidth())
+        in = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    if (in > 0) {
+        if (alignment() & Qt::AlignLeft)
+            box.setLeft(box.left() + in);
+        if (alignment() & Qt::AlignTop)
+            box.setTop(box.top() + in);
+    }
+    return box;
+}
+
+DisplayLabel::Lines DisplayLabel::lines() const
+{
+    // The lines as QPainter::drawText lays out a wrapped text: each a leading
+    // below the last, on a whole pixel.
+    QString shown = text();
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(shown, font(), const_cast<DisplayLabel*>(this));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const int leading = fontMetrics().leading();
+    const qreal width = std::max(0, textRect().width());
+    Lines found;
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height = std::ceil(height + leading);
+        found.tops.push_back(int(height));
+        found.baselines.push_back(int(std::ceil(height + line.ascent())));
+        found.starts.push_back(line.textStart());
+        height += line.height();
+    }
+    layout.endLayout();
+    found.tops.push_back(int(std::ceil(height + leading)));
+    return found;
+}
+
+int DisplayLabel::endOfShown(const Lines& lines, int first) const
+{
+    // A line is shown whole when all of it down to its baseline is in the box:
+    // only the tails of letters below it may be cut, as at the size built.
+    const int room = textRect().height();
+    const int top = lines.tops[size_t(first)];
+    int end = first;
+    while (end < int(lines.baselines.size()) && lines.baselines[size_t(end)] - top <= room)
+        ++end;
+    return std::max(end, std::min(first + 1, int(lines.baselines.size())));
+}
+
+std::vector<int> DisplayLabel::lineStarts() const
+{
+    return lines().starts;
+}
+
+int DisplayLabel::linesShown() const
+{
+    const Lines all = lines();
+    return endOfShown(all, 0);
+}
+
+bool DisplayLabel::moreFollows() const
+{
+    const Lines all = lines();
+    return endOfShown(all, std::min(firstLine, int(all.baselines.size()))) < int(all.baselines.size());
+}
+
+void DisplayLabel::setScrollable(bool on)
+{
+    canScroll = on;
+    scrollToTop();
+    update();
+}
+
+void DisplayLabel::scrollToTop()
+{
+    if (firstLine != 0) {
+        firstLine = 0;
+        update();
+    }
+}
+
+bool DisplayLabel::scrollBy(int count)
+{
+    if (!canScroll)
+        return false;
+    const Lines all = lines();
+    const int total = int(all.baselines.size());
+    // The last place is the first one from which every line left is shown.
+    int last = 0;
+    while (last < total && endOfShown(all, last) < total)
+        ++last;
+    const int to = std::clamp(firstLine + count, 0, last);
+    if (to == firstLine)
+        return false;
+    firstLine = to;
+    update();
+    return true;
+}
+
+void DisplayLabel::wheelEvent(QWheelEvent* e)
+{
+    const int notches = e->angleDelta().y() / 120;
+    if (!canScroll || notches == 0) {
+        QLabel::wheelEvent(e);
+        return;
+    }
+    scrollBy(-notches * QApplication::wheelScrollLines());
+    e->accept();
+}
+
+void DisplayLabel::paintEvent(QPaintEvent* e)
+{
+    const Lines all = lines();
+    const int total = int(all.baselines.size());
+    const int first = std::min(firstLine, total);
+    const int end = total == 0 ? 0 : endOfShown(all, first);
+    const QRect box = textRect();
+    const int top = total == 0 ? 0 : all.tops[size_t(first)];
+    // Where the next line starts inside the box, the text stops above it.
+    const int bottom = end < total ? std::min(box.height(), all.tops[size_t(end)] - top) : box.height();
+    const bool more = canScroll && end < total;
+    if (first == 0 && bottom == box.height() && !more) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setClipRect(QRect(box.left(), box.top(), box.width(), bottom));
+    style()->drawItemText(&painter, QRect(box.left(), box.top() - top, box.width(), box.height() + top),
+                          int(alignment()) | Qt::TextExpandTabs | Qt::TextWordWrap | Qt::TextHideMnemonic,
+                          palette(), isEnabled(), text(), foregroundRole());
+    if (more) {
+        // The cue: a small triangle pointing down at the bottom right corner,
+        // on a patch of the background so that no letter runs into it.
+        painter.setClipping(false);
+        const int size = std::max(5, fontMetrics().height() / 2);
+        const QRect patch(contentsRect().right() - size - 2, contentsRect().bottom() - size / 2 - 2, size + 3,
+                          size / 2 + 3);
+        painter.fillRect(patch, palette().brush(backgroundRole()));
+        const QPointF tip(patch.center().x() + 0.5, patch.bottom());
+        const QPolygonF cue({QPointF(patch.left() + 1, patch.top() + 1), QPointF(patch.right(), patch.top() + 1), tip});
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().brush(foregroundRole()));
+        painter.drawPolygon(cue);
+    }
 }
 
 void DisplayLabel::refreshTip()
@@ -208,8 +463,16 @@ void DisplayLabel::nameForScreenReader()
 {
     if (!screenReaderListens())
         return;
-    const QString spoken = spokenText(text());
+    QString spoken = spokenText(text());
+    if (asSentences)
+        spoken = spoken.remove(QChar(0x2060)).simplified();
     setAccessibleName(spoken == text() ? QString() : spoken);
+}
+
+void DisplayLabel::readAsSentences()
+{
+    asSentences = true;
+    nameForScreenReader();
 }
 
 SelectionList::SelectionList(QWidget* parent) : QComboBox(parent)
@@ -217,6 +480,9 @@ SelectionList::SelectionList(QWidget* parent) : QComboBox(parent)
     setEditable(false);
     setInsertPolicy(QComboBox::InsertAtBottom);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* zoomed = new ZoomedListStyle(QStyleFactory::create(style()->name()));
+    zoomed->setParent(this);
+    setStyle(zoomed);
     // activated() comes for every choice a user makes, even of the entry
     // already shown; currentIndexChanged() would miss that one.
     connect(this, &QComboBox::activated, this, &SelectionList::clicked);
@@ -269,6 +535,8 @@ void setLabelText(QLabel* label, const std::string& text)
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     label->setText(shown);
     if (auto* display = qobject_cast<DisplayLabel*>(label)) {
+        // Every text shown starts at its top.
+        display->scrollToTop();
         display->nameForScreenReader();
         display->refreshTip();
     }
@@ -312,6 +580,77 @@ void endProgram()
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
     QCoreApplication::exit(0);
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void ringMenuMarks(QWidget* menu)
+{
+    // Whether a greyed entry can be reached stays as the menu's style had it.
+    auto* ringed = new RingedMarksStyle(QStyleFactory::create(QApplication::style()->name()),
+                                        menu->style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, menu));
+    ringed->setParent(menu);
+    menu->setStyle(ringed);
+    for (QMenu* submenu : menu->findChildren<QMenu*>())
+        submenu->setStyle(ringed);
+    // A style sheet draws a menu's check box only where it says how: then a
+    // box of the menu's text colour as the sheet gives it, filled once checked.
+    if (qApp->styleSheet().isEmpty())
+        return;
+    menu->ensurePolished();
+    const QString ring = markColour(menu->palette()).name();
+    menu->setStyleSheet(QStringLiteral("QMenu::indicator:non-exclusive { width: 11px; height: 11px; border: 1px "
+                                       "solid %1; } QMenu::indicator:non-exclusive:checked { background-color: %1; }")
+                            .arg(ring));
+}
+
+QPalette designedColours()
+{
+    // Qt's own light colours of the Fusion style, those of a desktop without
+    // a colour scheme: the style's standard palette follows the desktop's.
+    const QColor ground(239, 239, 239);
+    const QColor dark = ground.darker(150);
+    const QColor mid = ground.darker(130);
+    QPalette colours(Qt::black, ground, ground.lighter(150), dark, mid, Qt::black, Qt::white);
+    colours.setBrush(QPalette::Midlight, mid.lighter(110));
+    colours.setBrush(QPalette::Button, ground);
+    colours.setBrush(QPalette::Shadow, dark.darker(135));
+    colours.setBrush(QPalette::HighlightedText, Qt::white);
+    colours.setBrush(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    const QColor disabledText(190, 190, 190);
+    colours.setBrush(QPalette::Disabled, QPalette::Text, disabledText);
+    colours.setBrush(QPalette::Disabled, QPalette::WindowText, disabledText);
+    colours.setBrush(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    colours.setBrush(QPalette::Disabled, QPalette::Base, ground);
+    colours.setBrush(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    colours.setBrush(QPalette::Disabled, QPalette::Shadow, dark.darker(135).lighter(150));
+    colours.setBrush(QPalette::Active, QPalette::Highlight, QColor(48, 140, 198));
+    colours.setBrush(QPalette::Inactive, QPalette::Highlight, QColor(48, 140, 198));
+    colours.setBrush(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    return colours;
+}
+
+void useDesignedColours()
+{
+    if (!qApp->styleSheet().isEmpty())
+        return;
+    const QPalette designed = designedColours();
+    QApplication::setPalette(designed);
+    // A desktop's scheme gives some kinds of control colours of their own.
+    for (const char* kind : {"QAbstractButton", "QToolButton", "QCheckBox", "QRadioButton", "QComboBox",
+                             "QAbstractItemView", "QHeaderView", "QLabel", "QMessageBoxLabel", "QMenu", "QMenuBar",
+                             "QTabBar", "QGroupBox", "QTextEdit", "QTextControl", "QLineEdit"})
+        QApplication::setPalette(designed, kind);
+    QToolTip::setPalette(designed);
 }
 
 void useSubstituteFonts()

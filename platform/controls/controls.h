@@ -12,11 +12,13 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QString>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -36,12 +38,30 @@ protected:
 };
 
 // A display-only text box: framed, words wrap, CR LF breaks the line, and text
-// that does not fit is cut off at the bottom. It never takes the focus and
-// never grows.
+// that does not fit is cut off at the bottom after its last whole line, at
+// any size of the box and its font. It never takes the focus and never grows.
 class DisplayLabel : public QLabel {
     Q_OBJECT
 public:
     explicit DisplayLabel(QWidget* parent);
+
+    // Text that does not fit can be scrolled into view by lines, from the
+    // mouse wheel and scrollBy, with a cue at the bottom edge while more
+    // follows. Off, the box shows its text from the top and nothing more.
+    void setScrollable(bool on);
+    bool scrollable() const { return canScroll; }
+    // Scrolls by whole lines, down for positive ones, within the text;
+    // whether it moved.
+    bool scrollBy(int lines);
+    // The lines the box shows whole at once.
+    int linesShown() const;
+    // Back to the top of the text.
+    void scrollToTop();
+    // The first line shown, and whether lines follow the last one shown.
+    int firstLineShown() const { return firstLine; }
+    bool moreFollows() const;
+    // Where in the text each line the box wraps it into starts.
+    std::vector<int> lineStarts() const;
 
     // Hovering the box shows its whole text as a tool tip, so that text cut
     // off at the bottom can still be read. The tool tip is not the box's
@@ -52,12 +72,34 @@ public:
     // A screen reader reads the box's text with its references in words. The
     // words are worked out only while one listens, and at once when one starts.
     void nameForScreenReader();
+    // A screen reader and a braille display get the box's paragraphs as
+    // sentences on one line: the screen's line breaks and the joiners that
+    // keep an address whole would reach them raw.
+    void readAsSentences();
 
 protected:
     bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
+    // Where the text is laid out, as QLabel lays it out.
+    QRect textRect() const;
+    // The top of each line of the text, from the text's top, and one past
+    // the last; and each line's baseline.
+    struct Lines {
+        std::vector<int> tops;
+        std::vector<int> baselines;
+        std::vector<int> starts;
+    };
+    Lines lines() const;
+    // The line past the last one shown whole from `first`.
+    int endOfShown(const Lines& lines, int first) const;
+
     bool wholeTextOnHover = false;
+    bool canScroll = false;
+    bool asSentences = false;
+    int firstLine = 0;
 };
 
 // A selection-only, unsorted drop-down list whose clicked() signal is raised
@@ -99,6 +141,21 @@ void markKeyboardFocus();
 void endProgram();
 
 QString toText(const std::string& text);
+
+// The controls, menus and tool tips in the colours the program is designed
+// with, the style's own, whatever colours the desktop's scheme would give
+// them; unless a style sheet was given, which is the user's own choice.
+void useDesignedColours();
+QPalette designedColours();
+
+// The contrast ratio of two colours as the Web Content Accessibility
+// Guidelines define it, from 1 to 21.
+double contrast(const QColor& a, const QColor& b);
+
+// The check boxes of a menu and its submenus ringed in the colour of their
+// text, so that each stands out from the menu under any colours and any
+// style sheet.
+void ringMenuMarks(QWidget* menu);
 
 // The program names the fonts of its old platform. They are not on Linux, so
 // they map to their metric-compatible Liberation substitutes.

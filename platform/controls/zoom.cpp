@@ -121,10 +121,15 @@ void zoomWindow(QWidget* window, double zoom)
 
     // Where the window is now once shown: the window manager may have moved
     // it, by its frame or at the user's hand.
-    QRect now(window->isVisible() ? window->geometry().topLeft() : built.topLeft(),
-              QSize(int(std::lround(built.width() * zoom)), int(std::lround(built.height() * zoom))));
+    const QRect now(window->isVisible() ? window->geometry().topLeft() : built.topLeft(),
+                    QSize(int(std::lround(built.width() * zoom)), int(std::lround(built.height() * zoom))));
     if (window->minimumSize() == window->maximumSize())
         window->setFixedSize(now.size());
+    window->setGeometry(insideFreeArea(window, now));
+}
+
+QRect insideFreeArea(const QWidget* window, QRect now)
+{
     // Back into the free area where the window, with its frame, would leave it.
     const QRect area = freeArea(window);
     const QMargins frame = frameOf(window);
@@ -137,7 +142,17 @@ void zoomWindow(QWidget* window, double zoom)
         now.moveLeft(std::max(now.left(), area.left() + frame.left()));
         now.moveTop(std::max(now.top(), area.top() + frame.top()));
     }
-    window->setGeometry(now);
+    return now;
+}
+
+QFont zoomedFont(const QFont& built, double zoom)
+{
+    QFont larger = built;
+    if (built.pointSizeF() > 0)
+        larger.setPointSizeF(built.pointSizeF() * zoom);
+    else
+        larger.setPixelSize(int(std::lround(built.pixelSize() * zoom)));
+    return larger;
 }
 
 double zoomOf(const QWidget* window)

@@ -6,8 +6,10 @@
 // window exactly as built.
 #pragma once
 
+#include <QFont>
 #include <QKeySequence>
 #include <QList>
+#include <QRect>
 #include <QSize>
 
 #include <array>
@@ -33,6 +35,12 @@ int zoomStep(int percent);
 // were when this was first called, times the zoom. Where the window would
 // then reach past the free area of its screen, it moves back into it.
 void zoomWindow(QWidget* window, double zoom);
+// Where a window of this client geometry stands with its frame, as the
+// window manager draws it, inside the free area of its screen: moved back
+// into it as far as it would reach past it.
+QRect insideFreeArea(const QWidget* window, QRect geometry);
+// A font larger by the zoom, in points or in pixels as it was given.
+QFont zoomedFont(const QFont& built, double zoom);
 // The zoom the window was last laid out at; 1 when never.
 double zoomOf(const QWidget* window);
 // The window's size as built: as zoomWindow first found it.

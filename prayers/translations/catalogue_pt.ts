@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Jesus, you lovingly accepted poverty when you were born in a stable in Bethlehem and laid in a manger; through the prayers of your Mother, grant me the SPIRIT OF POVERTY.</source>
-        <translation>Jesus, aceitastes com amor a pobreza ao nascerdes num estábulo em Belém e serdes deitado numa manjedoura; pelas orações de vossa Mãe, concedei-me o ESPÍRITO DE POBREZA.</translation>
+        <translation>Jesus, aceitastes com amor a pobreza ao nascerdes num estábulo em Belém, numa manjedoura; pela oração de vossa Mãe, concedei-me o ESPÍRITO DE POBREZA.</translation>
     </message>
     <message>
         <source>4. The Presentation in the Temple (Lk 2:22-40)</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Jesus, on the night before you suffered you gave your disciples your Body and Blood under the signs of bread and wine; increase my LOVE FOR THE EUCHARIST.</source>
-        <translation>Jesus, in der Nacht vor deinem Leiden hast du deinen Jüngern deinen Leib und dein Blut unter den Zeichen von Brot und Wein gegeben; vermehre meine LIEBE ZUR EUCHARISTIE.</translation>
+        <translation>Jesus, am Abend vor deinem Leiden gabst du den Jüngern deinen Leib und dein Blut unter den Zeichen von Brot und Wein; vermehre meine LIEBE ZUR EUCHARISTIE.</translation>
     </message>
 </context>
 </TS>

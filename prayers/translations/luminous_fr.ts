@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Jesus, you proclaimed that the Kingdom of God was at hand and forgave the sins of all who came to you in faith; grant me the grace of CONVERSION.</source>
-        <translation>Jésus, vous avez annoncé que le Royaume de Dieu était proche et vous avez pardonné les péchés de tous ceux qui venaient à vous avec foi&#xa0;; accordez-moi la grâce de la CONVERSION.</translation>
+        <translation>Jésus, vous avez annoncé la venue du Royaume de Dieu et pardonné les péchés de ceux qui venaient à vous avec foi&#xa0;; accordez-moi la grâce de la CONVERSION.</translation>
     </message>
     <message>
         <source>4. The Transfiguration (Mt 17:1-8; Lk 9:28-36)</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Mary, at the wedding feast in Cana you told the servants to do whatever your Son told them, and he changed the water into wine; obtain for me TRUST IN JESUS.</source>
-        <translation>Maryjo, na weselu w Kanie powiedziałaś sługom, aby zrobili wszystko, cokolwiek powie im Twój Syn, a On przemienił wodę w wino; wyjednaj mi ZAUFANIE DO JEZUSA.</translation>
+        <translation>Maryjo, w Kanie powiedziałaś sługom, aby zrobili wszystko, co powie im Twój Syn, a On przemienił wodę w wino; wyjednaj mi ZAUFANIE DO JEZUSA.</translation>
     </message>
     <message>
         <source>3. The Proclamation of the Kingdom (Mk 1:14-15; Lk 7:47-48)</source>

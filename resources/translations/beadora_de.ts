@@ -547,7 +547,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <translation>Die fü&amp;nf Gesätze</translation>
     </message>
     <message>
-        <source>All t&amp;wenty mysteries</source>
+        <source>All twent&amp;y mysteries</source>
         <translation>&amp;Alle zwanzig Geheimnisse</translation>
     </message>
     <message>
@@ -603,6 +603,13 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>Holy God %1 of 3, at the centre medal</source>
         <extracomment>%1 is the prayer&apos;s place among the three, 1 to 3.</extracomment>
         <translation>Heiliger Gott %1 von 3, an der Mittelmedaille</translation>
+    </message>
+</context>
+<context>
+    <name>WholeText</name>
+    <message>
+        <source>Show long prayers &amp;whole</source>
+        <translation>Lange Gebete &amp;vollständig zeigen</translation>
     </message>
 </context>
 <context>

@@ -547,7 +547,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Las &amp;cinco decenas</translation>
     </message>
     <message>
-        <source>All t&amp;wenty mysteries</source>
+        <source>All twent&amp;y mysteries</source>
         <translation>Los &amp;veinte misterios</translation>
     </message>
     <message>
@@ -603,6 +603,13 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <source>Holy God %1 of 3, at the centre medal</source>
         <extracomment>%1 is the prayer&apos;s place among the three, 1 to 3.</extracomment>
         <translation>Santo Dios %1 de 3, en la medalla central</translation>
+    </message>
+</context>
+<context>
+    <name>WholeText</name>
+    <message>
+        <source>Show long prayers &amp;whole</source>
+        <translation>Mostr&amp;ar las oraciones largas completas</translation>
     </message>
 </context>
 <context>

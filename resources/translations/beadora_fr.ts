@@ -547,7 +547,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
         <translation>Les &amp;cinq dizaines</translation>
     </message>
     <message>
-        <source>All t&amp;wenty mysteries</source>
+        <source>All twent&amp;y mysteries</source>
         <translation>Les vingt m&amp;ystères</translation>
     </message>
     <message>
@@ -603,6 +603,13 @@ Il n’y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
         <source>Holy God %1 of 3, at the centre medal</source>
         <extracomment>%1 is the prayer&apos;s place among the three, 1 to 3.</extracomment>
         <translation>Dieu saint %1 sur 3, à la médaille centrale</translation>
+    </message>
+</context>
+<context>
+    <name>WholeText</name>
+    <message>
+        <source>Show long prayers &amp;whole</source>
+        <translation>&amp;Afficher en entier les prières longues</translation>
     </message>
 </context>
 <context>

@@ -547,7 +547,7 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>Le &amp;cinque decine</translation>
     </message>
     <message>
-        <source>All t&amp;wenty mysteries</source>
+        <source>All twent&amp;y mysteries</source>
         <translation>Tutti i &amp;venti misteri</translation>
     </message>
     <message>
@@ -603,6 +603,13 @@ NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>Holy God %1 of 3, at the centre medal</source>
         <extracomment>%1 is the prayer&apos;s place among the three, 1 to 3.</extracomment>
         <translation>Santo Dio %1 di 3, alla medaglia centrale</translation>
+    </message>
+</context>
+<context>
+    <name>WholeText</name>
+    <message>
+        <source>Show long prayers &amp;whole</source>
+        <translation>Mostrare per intero le pre&amp;ghiere lunghe</translation>
     </message>
 </context>
 <context>

@@ -546,7 +546,7 @@ NULLA EST CAUTIO, quatenus lex sinit.
         <translation>&amp;Quinque decades</translation>
     </message>
     <message>
-        <source>All t&amp;wenty mysteries</source>
+        <source>All twent&amp;y mysteries</source>
         <translation>Omnia &amp;viginti mysteria</translation>
     </message>
     <message>
@@ -602,6 +602,13 @@ NULLA EST CAUTIO, quatenus lex sinit.
         <source>Holy God %1 of 3, at the centre medal</source>
         <extracomment>%1 is the prayer&apos;s place among the three, 1 to 3.</extracomment>
         <translation>Sanctus Deus %1 ex 3, ad numisma medium</translation>
+    </message>
+</context>
+<context>
+    <name>WholeText</name>
+    <message>
+        <source>Show long prayers &amp;whole</source>
+        <translation>Preces longas tot&amp;as ostendere</translation>
     </message>
 </context>
 <context>

@@ -546,7 +546,7 @@ Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
         <translation>Pięć d&amp;ziesiątków</translation>
     </message>
     <message>
-        <source>All t&amp;wenty mysteries</source>
+        <source>All twent&amp;y mysteries</source>
         <translation>Wszystkie dw&amp;adzieścia tajemnic</translation>
     </message>
     <message>
@@ -602,6 +602,13 @@ Nie ma ŻADNEJ GWARANCJI w granicach dozwolonych przez prawo.
         <source>Holy God %1 of 3, at the centre medal</source>
         <extracomment>%1 is the prayer&apos;s place among the three, 1 to 3.</extracomment>
         <translation>Święty Boże %1 z 3, przy środkowym medaliku</translation>
+    </message>
+</context>
+<context>
+    <name>WholeText</name>
+    <message>
+        <source>Show long prayers &amp;whole</source>
+        <translation>Pokazuj długie modlitwy w &amp;całości</translation>
     </message>
 </context>
 <context>

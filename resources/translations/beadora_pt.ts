@@ -546,7 +546,7 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
         <translation>As cinco de&amp;zenas</translation>
     </message>
     <message>
-        <source>All t&amp;wenty mysteries</source>
+        <source>All twent&amp;y mysteries</source>
         <translation>Os &amp;vinte mistérios</translation>
     </message>
     <message>
@@ -602,6 +602,13 @@ NÃO HÁ GARANTIA, na medida permitida pela lei.
         <source>Holy God %1 of 3, at the centre medal</source>
         <extracomment>%1 is the prayer&apos;s place among the three, 1 to 3.</extracomment>
         <translation>Deus Santo %1 de 3, na medalha central</translation>
+    </message>
+</context>
+<context>
+    <name>WholeText</name>
+    <message>
+        <source>Show long prayers &amp;whole</source>
+        <translation>Ver as orações lon&amp;gas por inteiro</translation>
     </message>
 </context>
 <context>

@@ -153,7 +153,9 @@ void TestAbout::text()
     QCOMPARE(lines[3], QString());
     const QString& first = lines[0];
     QVERIFY(!lines[2].isEmpty());
-    const QString& third = lines[4];
+    // The addresses as they are read: the word joiners that keep them whole
+    // on a line left out.
+    const QString third = QString(lines[4]).remove(QChar(0x2060));
     QVERIFY(!about->Label1->text().contains(QLatin1Char('\r')));
 
     QVERIFY2(first.size() >= 90 && first.size() <= 110, qPrintable(first));

@@ -69,7 +69,8 @@ QString missingFrom(const QFont& font, const QString& text)
     const QFontMetrics metrics(font);
     QString missing;
     for (const char32_t c : text.toUcs4())
-        if (c >= 0x20 && !metrics.inFontUcs4(c))
+        // A word joiner is never drawn: it only keeps a line from ending.
+        if (c >= 0x20 && c != 0x2060 && !metrics.inFontUcs4(c))
             missing += QString::fromUcs4(&c, 1);
     return missing;
 }

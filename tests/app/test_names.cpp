@@ -147,7 +147,8 @@ void TestNames::helpSaysTheWindowsNames()
 
     auto w = loadWindow();
     const QStringList choices = choicesOf(*w);
-    const QString light = choices.at(int(platform::Languages.size()));
+    const QString light = QCoreApplication::translate("Beadora", "The &Mysteries of Light").remove(QLatin1Char('&'));
+    QVERIFY(choices.contains(light));
     // The languages, the zoom, then the ways of praying and the wording,
     // each under a heading, and what is prayed on the beads, each named in
     // bold in its list; an entry greyed with its reason is named by the

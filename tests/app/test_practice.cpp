@@ -171,7 +171,9 @@ void TestPractice::luminousMysteriesShown()
     auto w = loadWith(light, Thursday);
     for (int i = 0; i < 5; ++i)
         w->btnNext->click();
-    QVERIFY(w->txtMystery->text().startsWith("1. The Baptism in the Jordan (Mt 3:13-17; Lk 3:21-22)\n\nJesus, "));
+    // A line never ends inside a reference.
+    QVERIFY(w->txtMystery->text().startsWith(
+        QStringLiteral("1. The Baptism in the Jordan (Mt\u00A03:13\u201117; Lk\u00A03:21\u201122)\n\nJesus, ")));
     // Picked in the list, as the others are.
     platform::setSelectedPosition(w->cmbMystery, 3);
     QVERIFY(w->txtMystery->text().startsWith("1. The Resurrection"));

@@ -107,7 +107,7 @@ void TestWalkChoice::chosenInTheMenu_data()
     QTest::addColumn<QStringList>("list");
     QTest::addColumn<int>("listed");  // the entry selected
     QTest::addColumn<QString>("where");
-    QTest::newRow("twenty mysteries") << "All t&wenty mysteries" << "twentyMysteries" << FourSets << 0
+    QTest::newRow("twenty mysteries") << "All twent&y mysteries" << "twentyMysteries" << FourSets << 0
                                       << "Sign of the Cross and Apostles' Creed, at the crucifix";
     QTest::newRow("Divine Mercy") << "The Divine Mercy &chaplet" << "divineMercy"
                                   << QStringList{"No sets of mysteries in this chaplet"} << 0

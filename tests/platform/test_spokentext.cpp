@@ -28,6 +28,7 @@ void TestSpokenText::referencesInWords_data()
 
     QTest::newRow("a range of verses") << "Lk 1:26-38" << "Luke, chapter 1, verses 26 to 38";
     QTest::newRow("one verse") << "Mt 27:32" << "Matthew, chapter 27, verse 32";
+    QTest::newRow("kept on one line") << QStringLiteral("Lk\u00A07:47\u201148") << "Luke, chapter 7, verses 47 to 48";
     QTest::newRow("a whole chapter") << "Ps 45" << "Psalms, chapter 45";
     QTest::newRow("a numbered book") << "1 Pt 2:21-25" << "First Peter, chapter 2, verses 21 to 25";
     QTest::newRow("a title with two")
@@ -159,8 +160,8 @@ void TestSpokenText::everyLanguageSpeaksWhatItShows()
     texts.fillLuminousText();
     // A book's abbreviation as the title shows it, and a chapter parted
     // from its verse.
-    const QRegularExpression book(QStringLiteral("(?:[1-9] )?\\p{L}+ \\d"));
-    const QRegularExpression sign(QStringLiteral("\\d(?::|, ?)\\d"));
+    const QRegularExpression book(QStringLiteral("(?:[1-9] )?\\p{L}+[ \\x{00A0}]\\d"));
+    const QRegularExpression sign(QStringLiteral("\\d(?::|,[ \\x{00A0}]?)\\d"));
     int references = 0;
     for (int set = 1; set <= 4; ++set)
         for (int decade = 1; decade <= 5; ++decade) {

@@ -20,8 +20,8 @@ inline const QStringList TranslatedLanguages{"la", "es", "pt", "it", "fr", "de",
 // form made one form: "Lc 1, 26-38" and "Lk 1:26-38" are both "B 1:26-38".
 inline QString referenceShape(QString references)
 {
-    static const QRegularExpression book(QStringLiteral("(?:[1-9] )?\\p{L}+ (?=\\d)"));
-    static const QRegularExpression sign(QStringLiteral("(?<=\\d)(?::|, ?)(?=\\d)"));
+    static const QRegularExpression book(QStringLiteral("(?:[1-9] )?\\p{L}+[ \\x{00A0}](?=\\d)"));
+    static const QRegularExpression sign(QStringLiteral("(?<=\\d)(?::|,[ \\x{00A0}]?)(?=\\d)"));
     return references.replace(book, QStringLiteral("B ")).replace(sign, QStringLiteral(":"));
 }
 

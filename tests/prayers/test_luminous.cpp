@@ -45,9 +45,11 @@ const QStringList Languages{"la", "es", "pt", "it", "fr", "de", "pl"};
 
 // A title as the others are written: the decade number, a full stop, a blank,
 // the name, a blank and the scripture references in parentheses, separated by
-// a semicolon and a blank.
-const QRegularExpression TitleForm(QStringLiteral("^([1-5])\\. \\S.*\\S (\\([1-9\\p{Lu}]\\p{Ll}* \\d+(?::|, ?)\\d+-\\d+"
-                                                  "(?:; [1-9\\p{Lu}]\\p{Ll}* \\d+(?::|, ?)\\d+-\\d+)*\\))$"));
+// a semicolon and a blank; within each reference a no-break space after the
+// book and a non-breaking hyphen between the verses, so that a line never
+// ends inside it.
+const QRegularExpression TitleForm(QStringLiteral("^([1-5])\\. \\S.*\\S (\\([1-9\\p{Lu}]\\p{Ll}*\\x{00A0}\\d+(?::|,\\x{00A0}?)\\d+\\x{2011}\\d+"
+                                                  "(?:; [1-9\\p{Lu}]\\p{Ll}*\\x{00A0}\\d+(?::|,\\x{00A0}?)\\d+\\x{2011}\\d+)*\\))$"));
 
 // The meditation ends with the words of its grace or virtue in capitals, then
 // its one full stop.
@@ -101,7 +103,7 @@ void TestLuminous::choosingBySetPosition_data()
     const QString joyful = "1. The Annunciation (Lk 1:26-38; Is 7:10-15)";
     const QString sorrowful = "1. The Agony in the Garden (Mt 26:36-40)";
     const QString glorious = "1. The Resurrection (Mk 16:1-7; Jn 20:19-31)";
-    const QString luminous = "1. The Baptism in the Jordan (Mt 3:13-17; Lk 3:21-22)";
+    const QString luminous = QStringLiteral("1. The Baptism in the Jordan (Mt\u00A03:13\u201117; Lk\u00A03:21\u201122)");
     QTest::newRow("without, Joyful") << false << 0 << 1 << joyful;
     QTest::newRow("without, Sorrowful") << false << 1 << 2 << sorrowful;
     QTest::newRow("without, Glorious") << false << 2 << 3 << glorious;

@@ -409,6 +409,26 @@ QString Desktop::activeWindow() const
     return id == 0 ? QString() : QString::number(id);
 }
 
+QRect Desktop::clientArea(const QString& window) const
+{
+    static const QRegularExpression size(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
+    const QRegularExpressionMatch found =
+        size.match(QString::fromUtf8(run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), window})));
+    if (!found.hasMatch())
+        return {};
+    return {origin(window), QSize(found.captured(1).toInt(), found.captured(2).toInt())};
+}
+
+QRect Desktop::framedArea(const QString& window) const
+{
+    const QStringList extents =
+        property(window, QStringLiteral("_NET_FRAME_EXTENTS")).remove(QLatin1Char('=')).split(QLatin1Char(','));
+    const QRect client = clientArea(window);
+    if (extents.size() != 4 || client.isEmpty())
+        return {};
+    return client.adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
+}
+
 QPoint Desktop::origin(const QString& window) const
 {
     // xwininfo names the client area's corner on the screen, framed or not.

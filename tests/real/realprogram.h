@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -87,6 +88,11 @@ public:
     QString activeWindow() const;
     // The top-left corner of a window's client area on the screen.
     QPoint origin(const QString& window) const;
+    // A window's client area on the screen, in the screen's pixels; empty
+    // if the window is not there.
+    QRect clientArea(const QString& window) const;
+    // The same with the window manager's frame round it; empty until framed.
+    QRect framedArea(const QString& window) const;
     // Moves the mouse pointer to a point on the screen.
     void moveMouse(QPoint onScreen) const;
 

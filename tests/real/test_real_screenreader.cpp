@@ -702,9 +702,11 @@ void TestRealScreenReader::goingOnAndChoicesAreHeard_data()
     QTest::addColumn<QStringList>("menuKeys");
     QTest::addColumn<QStringList>("menuHeard");
     // Opened from the keyboard, on its first entry; up through what is
-    // prayed on the beads, past the greyed entry and into the Zoom submenu,
-    // whose every entry is heard.
-    const QStringList keys{"shift+F10", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Right", "Down", "Down", "Down"};
+    // prayed on the beads, the ways of praying with the greyed entry, long
+    // prayers shown whole, and into the Zoom submenu, whose every entry is
+    // heard.
+    const QStringList keys{"shift+F10", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Up",
+                           "Up", "Right", "Down", "Down", "Down"};
     // Spanish first: Orca does not speak a window and a focus of the same
     // names as those it left, which the shared program's are in English.
     QTest::newRow("Spanish") << "es" << "Cuatro series de misterios" << "Misterios gloriosos" << "e" << "English"
@@ -713,9 +715,11 @@ void TestRealScreenReader::goingOnAndChoicesAreHeard_data()
                                             "La corona de la Divina Misericordia|not selected radio button",
                                             "Los veinte misterios|not selected radio button",
                                             "Las cinco decenas|selected radio button",
+                                            "Texto tradicional check box not checked",
                                             "Rezar en voz alta: a cargo del lector de pantalla check box not checked|grayed",
                                             "Seguir donde lo dejé check box checked",
-                                            "Misterios de luz check box not checked",
+                                            "Misterios luminosos check box not checked",
+                                            "Mostrar las oraciones largas completas check box checked",
                                             "Tamaño",
                                             "Ampliar",
                                             "Reducir grayed",
@@ -727,9 +731,11 @@ void TestRealScreenReader::goingOnAndChoicesAreHeard_data()
                                             "The Divine Mercy chaplet|not selected radio button",
                                             "All twenty mysteries|not selected radio button",
                                             "The five decades|selected radio button",
+                                            "Traditional wording: this language has only one check box not checked|grayed",
                                             "Pray aloud: left to the screen reader check box not checked|grayed",
                                             "Go on where I stopped check box checked",
                                             "The Mysteries of Light check box not checked",
+                                            "Show long prayers whole check box not checked",
                                             "Zoom",
                                             "Zoom in",
                                             "Zoom out grayed",

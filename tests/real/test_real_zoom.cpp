@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -42,43 +41,14 @@ struct Settings {
     QString file() const { return readTextFile(home.filePath("beadora/beadora.conf")); }
 };
 
-// The window's client area on the screen, in the screen's pixels.
-QSize clientSize(const Desktop& desktop, const QString& window)
-{
-    static const QRegularExpression size("Geometry: (\\d+)x(\\d+)");
-    const QRegularExpressionMatch found =
-        size.match(QString::fromUtf8(desktop.run("xdotool", {"getwindowgeometry", window})));
-    if (!found.hasMatch())
-        return {};
-    return {found.captured(1).toInt(), found.captured(2).toInt()};
-}
-
-QRect clientArea(const Desktop& desktop, RealProgram& program)
-{
-    const QSize size = clientSize(desktop, program.windowId());
-    if (size.isEmpty())
-        return {};
-    return {desktop.origin(program.windowId()), size};
-}
-
 // Two steps of Ctrl+plus, each waited for: the window at 150 %.
 bool zoomTo150(const Desktop& desktop, RealProgram& program)
 {
     program.key("ctrl+plus");
-    if (!program.waitFor([&](RealProgram&) { return clientArea(desktop, program).width() == 761; }))
+    if (!program.waitFor([&](RealProgram&) { return desktop.clientArea(program.windowId()).width() == 761; }))
         return false;
     program.key("ctrl+plus");
-    return program.waitFor([&](RealProgram&) { return clientArea(desktop, program).size() == QSize(914, 621); });
-}
-
-// The client area with the window manager's frame round it.
-QRect framed(const Desktop& desktop, RealProgram& program)
-{
-    const QStringList extents = desktop.property(program.windowId(), "_NET_FRAME_EXTENTS").remove('=').split(',');
-    const QRect client = clientArea(desktop, program);
-    if (extents.size() != 4 || client.isEmpty())
-        return {};
-    return client.adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
+    return program.waitFor([&](RealProgram&) { return desktop.clientArea(program.windowId()).size() == QSize(914, 621); });
 }
 
 QRect extentsOf(const QJsonObject& node)
@@ -162,7 +132,7 @@ void TestRealZoom::wholeWindowOnTheScreen()
     // too.
     QRect frame;
     const bool onScreen = program.waitFor([&](RealProgram&) {
-        frame = framed(desktop, program);
+        frame = desktop.framedArea(program.windowId());
         return !frame.isEmpty() && QRect(QPoint(), screen).contains(frame);
     });
     QVERIFY2(onScreen, qPrintable(QStringLiteral("%1 x %2 at %3, %4")
@@ -174,7 +144,7 @@ void TestRealZoom::wholeWindowOnTheScreen()
     QVERIFY2(program.waitFor([&](RealProgram& p) { return (outside = controlsOutside(p)).isEmpty(); }),
              qPrintable(outside.join(", ")));
     // Only smaller: the proportions of the window as built.
-    const QRect client = clientArea(desktop, program);
+    const QRect client = desktop.clientArea(program.windowId());
     QVERIFY(std::abs(double(client.width()) / client.height() - 609.0 / 414) < 0.01);
     program.key("Escape");
     QCOMPARE(program.waitForExit(), 0);
@@ -203,7 +173,7 @@ void TestRealZoom::zoomComesBackAtTheNextStart()
 
     RealProgram again(desktop, settings.environment());
     QVERIFY(again.waitForWindow());
-    const QRect client = clientArea(desktop, again);
+    const QRect client = desktop.clientArea(again.windowId());
     QCOMPARE(client.size(), QSize(914, 621));
     QVERIFY(again.waitFor(
         [&](RealProgram&) { return pictureIn(desktop.screenshot(), client, 1.5, expected.size()) == expected; }));
@@ -220,7 +190,7 @@ void TestRealZoom::twoHundredPercentIsTheDesktopsScaleOfTwo()
         const Settings settings(zoomed ? 200 : 0);
         RealProgram program(desktop, settings.environment(zoomed ? QString() : QStringLiteral("2")));
         QVERIFY(program.waitForWindow());
-        const QRect client = clientArea(desktop, program);
+        const QRect client = desktop.clientArea(program.windowId());
         QCOMPARE(client.size(), QSize(1218, 828));
         // Once the pointer is drawn, and nothing is being painted any more.
         const auto picture = [&](const QImage& screen) { return pictureIn(screen, client, 2, QSize(566, 686)); };
@@ -244,7 +214,7 @@ void TestRealZoom::theViewerOpensAtTheProgramsZoom()
     program.key("alt+h");
     QStringList viewer;
     QVERIFY(program.waitFor([&](RealProgram&) { return !(viewer = desktop.windowsNamed("Beadora Help")).isEmpty(); }));
-    QCOMPARE(clientSize(desktop, viewer.first()), QSize(960, 720));
+    QCOMPARE(desktop.clientArea(viewer.first()).size(), QSize(960, 720));
     QVERIFY(program.focusWindow());
     program.key("Escape");
     QCOMPARE(program.waitForExit(), 0);

@@ -5,6 +5,7 @@
 #include "aloud.h"
 #include "announce.h"
 #include "brailled.h"
+#include "colourchoice.h"
 #include "companion.h"
 #include "filenames.h"
 #include "goingon.h"
@@ -35,9 +36,6 @@ const char* const Beadora::IdleHint = QT_TRANSLATE_NOOP(
     "the next prayer.   Click EXIT (or press ESC) to exit this program.");
 
 namespace {
-
-const QColor Cyan(0, 255, 255);
-const QColor Black(0, 0, 0);
 
 constexpr int IdleHintInterval = 10000;
 
@@ -79,10 +77,7 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     icon.setAutoDetectImageFormat(false);
     setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Cyan);
-    colours.setColor(QPalette::WindowText, Black);
-    setPalette(colours);
+    useGround(platform::Scheme::designed);
     setAutoFillBackground(true);
 
     platform::useSubstituteFonts();
@@ -165,12 +160,13 @@ Beadora::Beadora() : platform::Window(platform::Window::Kind::Frame)
     connect(toPrayer, &QShortcut::activated, this, [this] { txtPray->setFocus(Qt::ShortcutFocusReason); });
 
     // The groups of the menu of choices, in its order: the languages, the
-    // zoom, long prayers shown whole, the ways of praying and the wording,
+    // zoom, long prayers shown whole, the colours, the ways of praying and the wording,
     // what is prayed on the beads; each entry a room of its own.
     const std::vector<choices::Group> groups = {
         {new choices::LanguageChoice(*this)},
         {new choices::ZoomChoice(*this)},
         {new choices::WholeText(*this)},
+        {new choices::ColourChoice(*this)},
         {new ways::Light(*this), new ways::GoingOn(*this), new ways::Aloud(*this), new ways::Wording(*this)},
         {new choices::WalkChoice(*this)},
     };
@@ -466,13 +462,36 @@ void Beadora::showLanguage()
 void Beadora::showAtZoom(double zoom)
 {
     platform::zoomWindow(this, zoom);
-    // The chaplet is drawn anew at the size, as the start-up drew it.
     Pic->setZoom(zoom);
+    drawAnew();
+    if (about)
+        about->setZoom(zoom);
+}
+
+void Beadora::showInColours(platform::Scheme scheme)
+{
+    // The controls, the menu, About and the tool tip follow the program's
+    // colours; the window's ground and the drawing are its own.
+    platform::useColours(scheme);
+    useGround(scheme);
+    Pic->setColours(scheme);
+    drawAnew();
+}
+
+void Beadora::useGround(platform::Scheme scheme)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, platform::schemeGround(scheme));
+    colours.setColor(QPalette::WindowText, platform::schemeText(scheme));
+    setPalette(colours);
+}
+
+void Beadora::drawAnew()
+{
+    // As the start-up drew it, on the picture made anew.
     drawChaplet(*Pic);
     if (PointerShown)
         drawPointer(*Pic);
-    if (about)
-        about->setZoom(zoom);
 }
 
 bool Beadora::event(QEvent* event)

@@ -117,6 +117,10 @@ private:
     std::vector<std::string> setNames() const;
     // On a walk with sets of its own, to the set's first decade.
     void goToSet(int16_t set);
+    // The window's own ground and text in a scheme of colours.
+    void useGround(platform::Scheme scheme);
+    // The chaplet, and the pointer where it is shown, on a picture made anew.
+    void drawAnew();
     // Each room hears of it, in the order of the menu.
     template <class Hook, class... Arguments>
     void tellRooms(Hook hook, Arguments... arguments);
@@ -135,6 +139,7 @@ private:
     void sayPlace(const QString& before) override;
     void say(const QString& heading, const QString& text) override;
     void showAtZoom(double zoom) override;
+    void showInColours(platform::Scheme scheme) override;
     void showTexts() override { showLanguage(); }
 
     std::vector<choices::Room*> rooms;

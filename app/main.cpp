@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "beadora.h"
+#include "colourchoice.h"
 #include "commandline.h"
 #include "controls.h"
 #include "display.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     window.walk = &choices::rememberedWalk(window.practice.walk);
     window.Form_Load();
     window.room<choices::ZoomChoice>().choose(settings::rememberedZoom());
+    window.room<choices::ColourChoice>().choose(settings::rememberedColours());
     platform::nameForDesktop(&window, QStringLiteral("io.github.beadora.Beadora"));
     window.show();
     return platform::endOnceClosed(app->exec());

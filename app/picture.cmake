@@ -6,4 +6,4 @@ add_library(beadora_picture STATIC
   ${CMAKE_CURRENT_LIST_DIR}/picturesurface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picturesurface.h)
 target_include_directories(beadora_picture PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(beadora_picture PUBLIC Qt6::Widgets beadora_drawing)
+target_link_libraries(beadora_picture PUBLIC Qt6::Widgets beadora_drawing beadora_controls)

@@ -20,13 +20,25 @@ constexpr QSize builtInnerSize(283, 343);
 constexpr double pixelsPerColUnit = 12.1125 / 15;
 constexpr double pixelsPerRowUnit = 11.4333 / 15;
 // Dark grey, so that the frame shows against the black picture inside it as
-// well as against the window around it.
-const QColor frameColour(128, 128, 128);
-
-QRgb toRgb(drawing::Colour colour)
+// well as against the window around it; white on high contrast's black.
+QColor frameColour(platform::Scheme scheme)
 {
-    return qRgb(colour.red, colour.green, colour.blue);
+    return scheme == platform::Scheme::highContrast ? QColor(Qt::white) : QColor(128, 128, 128);
 }
+
+// The drawing's colours as each scheme shows them. As designed they are
+// full, on black; dark softens them, so that the picture is no brighter than
+// the window round it, each still standing out from the black by at least
+// 3:1; high contrast keeps the full colours.
+struct Shade {
+    drawing::Colour designed, dark;
+};
+constexpr Shade Shades[] = {
+    {drawing::black, drawing::black},
+    {drawing::lightCyan, {64, 176, 176}},
+    {drawing::yellow, {196, 172, 64}},
+    {drawing::brightWhite, {224, 224, 224}},
+};
 
 }  // namespace
 
@@ -50,6 +62,21 @@ void PictureSurface::setZoom(double zoom)
     update();
 }
 
+void PictureSurface::setColours(platform::Scheme scheme)
+{
+    colours = scheme;
+    setZoom(drawingZoom);
+}
+
+QRgb PictureSurface::toRgb(drawing::Colour colour) const
+{
+    if (colours == platform::Scheme::dark)
+        for (const Shade& shade : Shades)
+            if (shade.designed == colour)
+                return qRgb(shade.dark.red, shade.dark.green, shade.dark.blue);
+    return qRgb(colour.red, colour.green, colour.blue);
+}
+
 void PictureSurface::makePicture()
 {
     // The picture is kept at the resolution of the screen the window opens on,
@@ -59,7 +86,7 @@ void PictureSurface::makePicture()
     picture = QImage(int(std::ceil(innerSize.width() * dpr)), int(std::ceil(innerSize.height() * dpr)),
                      QImage::Format_RGB32);
     picture.setDevicePixelRatio(dpr);
-    picture.fill(Qt::black);
+    picture.fill(toRgb(drawing::black));
     scale = dpr * drawingZoom;
     brushSize = std::max(1, qRound(scale));
 }
@@ -146,7 +173,7 @@ void PictureSurface::paintEvent(QPaintEvent* event)
     const QRect inner(QPoint(frameWidth, frameWidth), innerSize);
     const QRect damaged = event->rect();
     for (const QRect& edge : QRegion(rect()).subtracted(inner).intersected(damaged))
-        painter.fillRect(edge, frameColour);
+        painter.fillRect(edge, frameColour(colours));
 
     const QRect target = damaged & inner;
     if (target.isEmpty())

@@ -4,6 +4,7 @@
 // that keeps everything drawn on it in an image and repaints itself from it.
 #pragma once
 
+#include "controls.h"
 #include "surface.h"
 
 #include <QColor>
@@ -27,6 +28,9 @@ public:
     // surface, for the surface's size at this zoom; what was drawn is to be
     // drawn again.
     void setZoom(double zoom);
+    // Makes the picture anew, as setZoom does, for the drawing's colours in a
+    // scheme: its black ground and the colours drawn on it.
+    void setColours(platform::Scheme scheme);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,6 +42,8 @@ private:
     void repaintTouched();
 
     void makePicture();
+    // A colour of the drawing as the scheme in use shows it.
+    QRgb toRgb(drawing::Colour colour) const;
 
     int frameWidth;
     QSize innerSize;
@@ -49,4 +55,5 @@ private:
     QRect pendingRepaint;  // widget pixels to repaint at the next paint event
     drawing::FillStyle fillStyle = drawing::FillStyle::transparent;
     drawing::Colour fillColour = drawing::black;
+    platform::Scheme colours = platform::Scheme::designed;
 };

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "calendar.h"
+#include "controls.h"
 #include "devotion.h"
 #include "settings.h"
 
@@ -49,6 +50,8 @@ public:
     virtual QString stepText(int16_t decadeBefore) const = 0;
     // Lays the window, its drawing and About out at a zoom.
     virtual void showAtZoom(double zoom) = 0;
+    // Shows the window, its drawing, the menu and About in a scheme of colours.
+    virtual void showInColours(platform::Scheme scheme) = 0;
     // Has a screen reader say where the user is, as after a step: the
     // position, the prayer, and the mystery inside a decade; `before` goes
     // ahead of the position.

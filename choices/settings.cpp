@@ -26,6 +26,7 @@ namespace {
 
 const QString LanguageKey = QStringLiteral("language");
 const QString ZoomKey = QStringLiteral("zoom");
+const QString ColoursKey = QStringLiteral("colours");
 const QString General = QStringLiteral("General");
 // The program writes a line or two; anything much larger is not its file.
 constexpr qint64 MaxFileSize = 64 * 1024;
@@ -379,6 +380,34 @@ void rememberZoom(int percent)
 {
     if (const QString problem = write({{ZoomKey, percent}}); !problem.isEmpty())
         qWarning("The zoom could not be remembered: the settings file %s %s.", qPrintable(path()),
+                 qPrintable(problem));
+}
+
+platform::Scheme rememberedColours()
+{
+    QString problem;
+    const std::optional<Ini> ini = read(problem);
+    if (!ini) {
+        if (untold(problem))
+            qWarning("The settings file %s %s; the program starts in its designed colours.", qPrintable(path()),
+                     qPrintable(problem));
+        return platform::Scheme::designed;
+    }
+    const std::optional<Value> name = valueOf(*ini, ColoursKey);
+    if (!name)
+        return platform::Scheme::designed;
+    const std::optional<platform::Scheme> scheme = platform::schemeNamed(name->text);
+    if (!scheme)
+        qWarning("The settings file %s names the colours \"%s\", which are none of the program's; it starts in its "
+                 "designed colours.",
+                 qPrintable(path()), qPrintable(name->text));
+    return scheme.value_or(platform::Scheme::designed);
+}
+
+void rememberColours(platform::Scheme scheme)
+{
+    if (const QString problem = write({{ColoursKey, platform::schemeName(scheme)}}); !problem.isEmpty())
+        qWarning("The colours could not be remembered: the settings file %s %s.", qPrintable(path()),
                  qPrintable(problem));
 }
 

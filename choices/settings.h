@@ -6,6 +6,8 @@
 // as if nothing had been chosen, and one line on standard error says why.
 #pragma once
 
+#include "controls.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -25,6 +27,11 @@ void rememberLanguage(const QString& code);
 int rememberedZoom();
 // Remembers the zoom for the next start.
 void rememberZoom(int percent);
+// The colours remembered; as designed when none are or the file cannot be
+// used.
+platform::Scheme rememberedColours();
+// Remembers the colours for the next start.
+void rememberColours(platform::Scheme scheme);
 // The ways of praying chosen in the menu, each off until chosen, and the
 // place kept for going on where one stopped, as the file writes it.
 inline const QString LightKey = QStringLiteral("mysteriesOfLight");

@@ -4,6 +4,7 @@
 // 1 when there was none to show.
 #include "viewercommandline.h"
 #include "companion.h"
+#include "controls.h"
 #include "display.h"
 #include "helpviewer.h"
 #include "language.h"
@@ -41,6 +42,11 @@ int main(int argc, char* argv[])
     platform::comeForwardWhenAsked(&viewer);
     // At the program's zoom, which it hands down as it does its language.
     viewer.setZoom(platform::zoomStep(qEnvironmentVariableIntValue("BEADORA_ZOOM")));
+    // In the program's colours, handed down alike; as designed, the
+    // viewer's are the style's own.
+    if (const auto scheme = platform::schemeNamed(qEnvironmentVariable("BEADORA_COLOURS"));
+        scheme && *scheme != platform::Scheme::designed)
+        platform::useColours(*scheme);
     viewer.show();
     viewer.raise();
     viewer.activateWindow();

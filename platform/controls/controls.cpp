@@ -641,16 +641,109 @@ QPalette designedColours()
 
 void useDesignedColours()
 {
+    useColours(Scheme::designed);
+}
+
+namespace {
+
+// A scheme's colours for every state of the controls: a ground, the text on
+// it, the controls' face, the field of a list and the chosen entry's mark.
+QPalette schemePalette(const QColor& ground, const QColor& text, const QColor& face, const QColor& field,
+                       const QColor& mark, const QColor& onMark, const QColor& greyed)
+{
+    QPalette colours(text, face, face.lighter(150), face.darker(150), face.darker(120), text, text, field, ground);
+    colours.setBrush(QPalette::Midlight, face.lighter(120));
+    colours.setBrush(QPalette::Shadow, Qt::black);
+    colours.setBrush(QPalette::Highlight, mark);
+    colours.setBrush(QPalette::HighlightedText, onMark);
+    colours.setBrush(QPalette::ToolTipBase, ground);
+    colours.setBrush(QPalette::ToolTipText, text);
+    colours.setBrush(QPalette::PlaceholderText, greyed);
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        colours.setBrush(QPalette::Disabled, role, greyed);
+    colours.setBrush(QPalette::Disabled, QPalette::Highlight, greyed);
+    return colours;
+}
+
+}  // namespace
+
+QString schemeName(Scheme scheme)
+{
+    switch (scheme) {
+    case Scheme::dark:
+        return QStringLiteral("dark");
+    case Scheme::highContrast:
+        return QStringLiteral("highContrast");
+    case Scheme::designed:
+        break;
+    }
+    return QStringLiteral("asDesigned");
+}
+
+std::optional<Scheme> schemeNamed(const QString& name)
+{
+    for (const Scheme scheme : {Scheme::designed, Scheme::dark, Scheme::highContrast})
+        if (schemeName(scheme) == name)
+            return scheme;
+    return std::nullopt;
+}
+
+QPalette schemeColours(Scheme scheme)
+{
+    switch (scheme) {
+    case Scheme::dark:
+        return schemePalette(QColor(40, 40, 40), QColor(240, 240, 240), QColor(48, 48, 48), QColor(28, 28, 28),
+                             QColor(0, 84, 153), Qt::white, QColor(150, 150, 150));
+    case Scheme::highContrast:
+        // The controls' face is grey, not black, so that a button shows as
+        // one on the black ground, and the white focus ring round it stands
+        // out from the face as well as from the ground.
+        return schemePalette(Qt::black, Qt::white, QColor(64, 64, 64), Qt::black, Qt::yellow, Qt::black,
+                             QColor(170, 170, 170));
+    case Scheme::designed:
+        break;
+    }
+    return designedColours();
+}
+
+QColor schemeGround(Scheme scheme)
+{
+    switch (scheme) {
+    case Scheme::dark:
+        return {0, 48, 52};
+    case Scheme::highContrast:
+        return Qt::black;
+    case Scheme::designed:
+        break;
+    }
+    return {0, 255, 255};
+}
+
+QColor schemeText(Scheme scheme)
+{
+    switch (scheme) {
+    case Scheme::dark:
+        return {224, 255, 255};
+    case Scheme::highContrast:
+        return Qt::white;
+    case Scheme::designed:
+        break;
+    }
+    return Qt::black;
+}
+
+void useColours(Scheme scheme)
+{
     if (!qApp->styleSheet().isEmpty())
         return;
-    const QPalette designed = designedColours();
-    QApplication::setPalette(designed);
+    const QPalette colours = schemeColours(scheme);
+    QApplication::setPalette(colours);
     // A desktop's scheme gives some kinds of control colours of their own.
     for (const char* kind : {"QAbstractButton", "QToolButton", "QCheckBox", "QRadioButton", "QComboBox",
                              "QAbstractItemView", "QHeaderView", "QLabel", "QMessageBoxLabel", "QMenu", "QMenuBar",
                              "QTabBar", "QGroupBox", "QTextEdit", "QTextControl", "QLineEdit"})
-        QApplication::setPalette(designed, kind);
-    QToolTip::setPalette(designed);
+        QApplication::setPalette(colours, kind);
+    QToolTip::setPalette(colours);
 }
 
 void useSubstituteFonts()

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,23 @@ QString toText(const std::string& text);
 // them; unless a style sheet was given, which is the user's own choice.
 void useDesignedColours();
 QPalette designedColours();
+
+// The colours a person may choose: as designed, dark, or high contrast,
+// whose text stands out from its ground by at least 7:1 and whose focus
+// ring by at least 3:1 from what surrounds it.
+enum class Scheme { designed, dark, highContrast };
+// As the settings file and the help viewer's environment name it.
+QString schemeName(Scheme scheme);
+std::optional<Scheme> schemeNamed(const QString& name);
+// The controls', menus' and tool tips' colours of a scheme.
+QPalette schemeColours(Scheme scheme);
+// The main window's own ground and text in a scheme.
+QColor schemeGround(Scheme scheme);
+QColor schemeText(Scheme scheme);
+// The controls, menus and tool tips in a scheme's colours, as
+// useDesignedColours does for the designed ones; a style sheet stays the
+// user's.
+void useColours(Scheme scheme);
 
 // The contrast ratio of two colours as the Web Content Accessibility
 // Guidelines define it, from 1 to 21.

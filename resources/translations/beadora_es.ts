@@ -150,6 +150,25 @@
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Oscuro</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Alto contraste</translation>
+    </message>
+    <message>
+        <source>&amp;As designed</source>
+        <translation>Tal como se &amp;diseñó</translation>
+    </message>
+    <message>
+        <source>Colo&amp;urs</source>
+        <translation>Com&amp;binación de colores</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>[options]</source>

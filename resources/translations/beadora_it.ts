@@ -150,6 +150,25 @@
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Scura</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Ad alto contrasto</translation>
+    </message>
+    <message>
+        <source>&amp;As designed</source>
+        <translation>&amp;Originale</translation>
+    </message>
+    <message>
+        <source>Colo&amp;urs</source>
+        <translation>Com&amp;binazione di colori</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>[options]</source>

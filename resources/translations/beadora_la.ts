@@ -150,6 +150,25 @@
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Obscuri</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Magna discrepantia</translation>
+    </message>
+    <message>
+        <source>&amp;As designed</source>
+        <translation>&amp;Pristini</translation>
+    </message>
+    <message>
+        <source>Colo&amp;urs</source>
+        <translation>Color&amp;um modus</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>[options]</source>

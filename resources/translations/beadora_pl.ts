@@ -150,6 +150,25 @@
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Ciemne</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Wysoki kontrast</translation>
+    </message>
+    <message>
+        <source>&amp;As designed</source>
+        <translation>Jak &amp;zaprojektowano</translation>
+    </message>
+    <message>
+        <source>Colo&amp;urs</source>
+        <translation>Kolo&amp;ry</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>[options]</source>

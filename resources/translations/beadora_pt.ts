@@ -150,6 +150,25 @@
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Escuro</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Alto contraste</translation>
+    </message>
+    <message>
+        <source>&amp;As designed</source>
+        <translation>Como foi &amp;concebido</translation>
+    </message>
+    <message>
+        <source>Colo&amp;urs</source>
+        <translation>Esquem&amp;a de cores</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>[options]</source>

@@ -53,11 +53,14 @@ void TestMenu::entriesAsAScreenReaderFindsThem_data()
     QTest::newRow("English") << "choices" << 0 << int(QAccessible::RadioButton) << true << true << false;
     QTest::newRow("Latina") << "choices" << 1 << int(QAccessible::RadioButton) << true << false << false;
     QTest::newRow("the Zoom submenu") << "choices" << 9 << int(QAccessible::MenuItem) << false << false << false;
+    QTest::newRow("the Colours submenu") << "choices" << 13 << int(QAccessible::MenuItem) << false << false << false;
     // A way of praying, off: it must say so.
-    QTest::newRow("the Mysteries of Light") << "choices" << 11 << int(QAccessible::CheckBox) << true << false << false;
+    QTest::newRow("the Mysteries of Light") << "choices" << 15 << int(QAccessible::CheckBox) << true << false << false;
     QTest::newRow("praying aloud, greyed")
-        << "choices" << 13 << int(QAccessible::CheckBox) << true << false << true;
+        << "choices" << 17 << int(QAccessible::CheckBox) << true << false << true;
     QTest::newRow("Zoom in") << "zoom" << 0 << int(QAccessible::MenuItem) << false << false << false;
+    QTest::newRow("colours as designed") << "colours" << 0 << int(QAccessible::RadioButton) << true << true << false;
+    QTest::newRow("dark colours") << "colours" << 1 << int(QAccessible::RadioButton) << true << false << false;
     QTest::newRow("the zoom now, greyed") << "zoom" << 4 << int(QAccessible::MenuItem) << false << false << true;
 }
 

@@ -647,9 +647,10 @@ void useDesignedColours()
 namespace {
 
 // A scheme's colours for every state of the controls: a ground, the text on
-// it, the controls' face, the field of a list and the chosen entry's mark.
+// it, the controls' face, the field of a list, the chosen entry's mark, and
+// a link.
 QPalette schemePalette(const QColor& ground, const QColor& text, const QColor& face, const QColor& field,
-                       const QColor& mark, const QColor& onMark, const QColor& greyed)
+                       const QColor& mark, const QColor& onMark, const QColor& greyed, const QColor& link)
 {
     QPalette colours(text, face, face.lighter(150), face.darker(150), face.darker(120), text, text, field, ground);
     colours.setBrush(QPalette::Midlight, face.lighter(120));
@@ -659,6 +660,8 @@ QPalette schemePalette(const QColor& ground, const QColor& text, const QColor& f
     colours.setBrush(QPalette::ToolTipBase, ground);
     colours.setBrush(QPalette::ToolTipText, text);
     colours.setBrush(QPalette::PlaceholderText, greyed);
+    colours.setBrush(QPalette::Link, link);
+    colours.setBrush(QPalette::LinkVisited, link);
     for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         colours.setBrush(QPalette::Disabled, role, greyed);
     colours.setBrush(QPalette::Disabled, QPalette::Highlight, greyed);
@@ -693,13 +696,13 @@ QPalette schemeColours(Scheme scheme)
     switch (scheme) {
     case Scheme::dark:
         return schemePalette(QColor(40, 40, 40), QColor(240, 240, 240), QColor(48, 48, 48), QColor(28, 28, 28),
-                             QColor(0, 84, 153), Qt::white, QColor(150, 150, 150));
+                             QColor(0, 84, 153), Qt::white, QColor(150, 150, 150), QColor(150, 200, 255));
     case Scheme::highContrast:
         // The controls' face is grey, not black, so that a button shows as
         // one on the black ground, and the white focus ring round it stands
         // out from the face as well as from the ground.
         return schemePalette(Qt::black, Qt::white, QColor(64, 64, 64), Qt::black, Qt::yellow, Qt::black,
-                             QColor(170, 170, 170));
+                             QColor(170, 170, 170), Qt::yellow);
     case Scheme::designed:
         break;
     }

@@ -702,11 +702,11 @@ void TestRealScreenReader::goingOnAndChoicesAreHeard_data()
     QTest::addColumn<QStringList>("menuKeys");
     QTest::addColumn<QStringList>("menuHeard");
     // Opened from the keyboard, on its first entry; up through what is
-    // prayed on the beads, the ways of praying with the greyed entry, long
-    // prayers shown whole, and into the Zoom submenu, whose every entry is
-    // heard.
+    // prayed on the beads, the ways of praying with the greyed entry, the
+    // colours, long prayers shown whole, and into the Zoom submenu, whose
+    // every entry is heard.
     const QStringList keys{"shift+F10", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Up",
-                           "Up", "Right", "Down", "Down", "Down"};
+                           "Up", "Up", "Right", "Down", "Down", "Down"};
     // Spanish first: Orca does not speak a window and a focus of the same
     // names as those it left, which the shared program's are in English.
     QTest::newRow("Spanish") << "es" << "Cuatro series de misterios" << "Misterios gloriosos" << "e" << "English"
@@ -719,6 +719,7 @@ void TestRealScreenReader::goingOnAndChoicesAreHeard_data()
                                             "Rezar en voz alta: a cargo del lector de pantalla check box not checked|grayed",
                                             "Seguir donde lo dejé check box checked",
                                             "Misterios luminosos check box not checked",
+                                            "Combinación de colores",
                                             "Mostrar las oraciones largas completas check box checked",
                                             "Tamaño",
                                             "Ampliar",
@@ -735,6 +736,7 @@ void TestRealScreenReader::goingOnAndChoicesAreHeard_data()
                                             "Pray aloud: left to the screen reader check box not checked|grayed",
                                             "Go on where I stopped check box checked",
                                             "The Mysteries of Light check box not checked",
+                                            "Colours",
                                             "Show long prayers whole check box not checked",
                                             "Zoom",
                                             "Zoom in",

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <utility>
 
 namespace platform {
@@ -751,16 +752,22 @@ void useColours(Scheme scheme)
 
 void useSubstituteFonts()
 {
-    const QStringList installed = QFontDatabase::families();
-    for (const auto& [named, substitute] : {std::pair{"Times New Roman", "Liberation Serif"},
-                                            std::pair{"MS Sans Serif", "Liberation Sans"}}) {
+    static constexpr std::array<std::pair<const char*, const char*>, 2> Substitutes{
+        {{"Times New Roman", "Liberation Serif"}, {"MS Sans Serif", "Liberation Sans"}}};
+    for (const auto& [named, substitute] : Substitutes)
         QFont::insertSubstitution(QString::fromLatin1(named), QString::fromLatin1(substitute));
-        // Another font has other widths, so the texts may be cut off sooner.
-        if (!installed.contains(QString::fromLatin1(substitute)))
-            qWarning("The font %s is not installed; the texts are shown in another font, and long ones may be "
-                     "cut off sooner. It comes with the package fonts-liberation.",
-                     substitute);
-    }
+    // Asked once the event loop runs: the list of the installed fonts is
+    // read from the system's font cache, which would hold back the window's
+    // first showing otherwise.
+    QTimer::singleShot(0, qApp, [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const auto& [named, substitute] : Substitutes)
+            // Another font has other widths, so the texts may be cut off sooner.
+            if (!installed.contains(QString::fromLatin1(substitute)))
+                qWarning("The font %s is not installed; the texts are shown in another font, and long ones may be "
+                         "cut off sooner. It comes with the package fonts-liberation.",
+                         substitute);
+    });
 }
 
 QFont fontAt96Dpi(const QString& family, double points)

@@ -27,17 +27,18 @@ QColor frameColour(platform::Scheme scheme)
 }
 
 // The drawing's colours as each scheme shows them. As designed they are
-// full, on black; dark softens them, so that the picture is no brighter than
-// the window round it, each still standing out from the black by at least
-// 3:1; high contrast keeps the full colours.
+// full, on black. Dark softens them, so that the picture is no brighter than
+// the window round it; high contrast keeps the white full. In both the beads
+// and the chain are deep enough that the pointer stands out from them by
+// 3:1 where it passes them, as they do from the black.
 struct Shade {
-    drawing::Colour designed, dark;
+    drawing::Colour designed, dark, highContrast;
 };
 constexpr Shade Shades[] = {
-    {drawing::black, drawing::black},
-    {drawing::lightCyan, {64, 176, 176}},
-    {drawing::yellow, {196, 172, 64}},
-    {drawing::brightWhite, {224, 224, 224}},
+    {drawing::black, drawing::black, drawing::black},
+    {drawing::lightCyan, {32, 120, 120}, {0, 140, 140}},
+    {drawing::yellow, {140, 120, 40}, {150, 150, 0}},
+    {drawing::brightWhite, {224, 224, 224}, drawing::brightWhite},
 };
 
 }  // namespace
@@ -70,10 +71,12 @@ void PictureSurface::setColours(platform::Scheme scheme)
 
 QRgb PictureSurface::toRgb(drawing::Colour colour) const
 {
-    if (colours == platform::Scheme::dark)
+    if (colours != platform::Scheme::designed)
         for (const Shade& shade : Shades)
-            if (shade.designed == colour)
-                return qRgb(shade.dark.red, shade.dark.green, shade.dark.blue);
+            if (shade.designed == colour) {
+                const drawing::Colour& shown = colours == platform::Scheme::dark ? shade.dark : shade.highContrast;
+                return qRgb(shown.red, shown.green, shown.blue);
+            }
     return qRgb(colour.red, colour.green, colour.blue);
 }
 

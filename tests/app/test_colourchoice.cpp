@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTest>
 
 #include <map>
@@ -143,6 +144,22 @@ void TestColourChoice::contrastAsPromised()
                 QVERIFY(platform::contrast(QColor(pointed.pixel(x, y)), QColor(lifted.pixel(x, y))) >= 3);
             }
     QVERIFY(drawn > 0);
+    // And against the beads and the chain it passes beside and crosses: every
+    // colour of the picture but the black and its own white (the medal's, the
+    // arrow's, which it joins).
+    QColor pointer;
+    QSet<QRgb> others;
+    for (int y = 0; y < pointed.height(); ++y)
+        for (int x = 0; x < pointed.width(); ++x) {
+            if (pointed.pixel(x, y) != lifted.pixel(x, y))
+                pointer = QColor(pointed.pixel(x, y));
+            others.insert(lifted.pixel(x, y));
+        }
+    others.remove(lifted.pixel(0, 0));
+    others.remove(pointer.rgb());
+    QVERIFY(!others.isEmpty());
+    for (const QRgb other : others)
+        QVERIFY2(platform::contrast(pointer, QColor(other)) >= 3, qPrintable(QColor(other).name()));
 
     // The menu's entries, each on its own.
     QMenu* choices = openChoices(*w);

@@ -166,14 +166,20 @@ void TestRealView::noLineSliced()
     RealProgram program(desktop, {QStringLiteral("--language"), language}, environment);
     QVERIFY(program.waitForWindow());
     if (scale != 1) {
-        // The zoom that fits, in hundredths, as the window's width shows it.
+        // The zoom that fits, in hundredths, as the window's width shows it,
+        // once the window keeps its size while its picture settles: framed
+        // by the window manager, it may fit itself again, smaller.
         QRect client;
+        Shown shown{};
+        QImage screen;
         QVERIFY(program.waitFor([&](RealProgram&) {
             client = desktop.clientArea(program.windowId());
-            return client.height() > 0 && client.height() <= 768;
+            if (client.height() <= 0 || client.height() > 768)
+                return false;
+            shown = Shown{std::round(client.width() / double(scale) / 609 * 100) / 100, scale};
+            screen = boxesPainted(desktop, client, shown);
+            return desktop.clientArea(program.windowId()) == client;
         }));
-        const Shown shown{std::round(client.width() / double(scale) / 609 * 100) / 100, scale};
-        const QImage screen = boxesPainted(desktop, client, shown);
         for (const Box& box : {Prayer, Mystery})
             QVERIFY2(sliced(screen, box, client, shown).isEmpty(), qPrintable(sliced(screen, box, client, shown)));
     }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "helpviewer.h"
 
+#include "helptext.h"
 #include "htmloutline.h"
 #include "outsidefile.h"
 #include "zoom.h"
@@ -345,6 +346,7 @@ qint64 tableCells(const QTextFrame* frame)
 
 HelpViewer::HelpViewer()
 {
+    HelpText::install();
     setReadOnly(true);
     setOpenLinks(false);
     // A word wider than the window runs on past its edge: Qt breaking it

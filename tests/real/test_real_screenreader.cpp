@@ -623,7 +623,12 @@ void TestRealScreenReader::helpIsADocumentReadToEitherEnd()
     }));
     reader->waitForQuiet();
 
-    // On the bus the text is read-only text, not a label.
+    // On the bus the window is a frame with its title, and the text in it
+    // read-only text, not a label.
+    const QJsonArray nodes = viewer.controls();
+    QVERIFY(nodes.size() > 2);
+    QCOMPARE(nodes[1].toObject().value("role").toString(), "frame");
+    QCOMPARE(nodes[1].toObject().value("name").toString(), "Beadora Help");
     const QJsonObject text = viewer.node([](const QJsonObject& n) { return hasState(n, "focused"); });
     QCOMPARE(text.value("role").toString(), "text");
     QVERIFY(hasState(text, "multi line"));

@@ -135,6 +135,25 @@ QString HelpText::text(int startOffset, int endOffset) const
     return edit()->toPlainText().mid(start, end - start);
 }
 
+void HelpText::wordAt(int offset, int* startOffset, int* endOffset) const
+{
+    const QString text = edit()->toPlainText().left(characterCount());
+    const auto blank = [&](int at) { return text.at(at).isSpace(); };
+    int start = bounded(offset);
+    if (start == text.size() || blank(start))
+        while (start > 0 && blank(start - 1))
+            --start;
+    while (start > 0 && !blank(start - 1))
+        --start;
+    int end = start;
+    while (end < text.size() && !blank(end))
+        ++end;
+    while (end < text.size() && blank(end))
+        ++end;
+    *startOffset = start;
+    *endOffset = end;
+}
+
 void HelpText::lineAt(int offset, int* startOffset, int* endOffset) const
 {
     const int at = bounded(offset);
@@ -151,23 +170,31 @@ void HelpText::lineAt(int offset, int* startOffset, int* endOffset) const
     *endOffset = bounded(lastInBlock ? block.position() + block.length() : *startOffset + line.textLength());
 }
 
+void HelpText::unitAt(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset, int* endOffset) const
+{
+    if (boundaryType == QAccessible::LineBoundary)
+        lineAt(offset, startOffset, endOffset);
+    else
+        wordAt(offset, startOffset, endOffset);
+}
+
 QString HelpText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                                int* endOffset) const
 {
-    if (boundaryType != QAccessible::LineBoundary)
+    if (boundaryType != QAccessible::LineBoundary && boundaryType != QAccessible::WordBoundary)
         return QAccessibleTextInterface::textAtOffset(bounded(offset), boundaryType, startOffset, endOffset);
-    lineAt(offset, startOffset, endOffset);
+    unitAt(offset, boundaryType, startOffset, endOffset);
     return text(*startOffset, *endOffset);
 }
 
 QString HelpText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                                    int* endOffset) const
 {
-    if (boundaryType != QAccessible::LineBoundary)
+    if (boundaryType != QAccessible::LineBoundary && boundaryType != QAccessible::WordBoundary)
         return QAccessibleTextInterface::textBeforeOffset(bounded(offset), boundaryType, startOffset, endOffset);
     int start = 0;
     int end = 0;
-    lineAt(offset, &start, &end);
+    unitAt(offset, boundaryType, &start, &end);
     if (start == 0) {
         *startOffset = *endOffset = 0;
         return {};
@@ -178,11 +205,11 @@ QString HelpText::textBeforeOffset(int offset, QAccessible::TextBoundaryType bou
 QString HelpText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                                   int* endOffset) const
 {
-    if (boundaryType != QAccessible::LineBoundary)
+    if (boundaryType != QAccessible::LineBoundary && boundaryType != QAccessible::WordBoundary)
         return QAccessibleTextInterface::textAfterOffset(bounded(offset), boundaryType, startOffset, endOffset);
     int start = 0;
     int end = 0;
-    lineAt(offset, &start, &end);
+    unitAt(offset, boundaryType, &start, &end);
     if (end >= characterCount()) {
         *startOffset = *endOffset = characterCount();
         return {};

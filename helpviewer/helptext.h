@@ -49,4 +49,10 @@ private:
     int bounded(int offset) const;
     // The shown line the offset is on, its separator at the end included.
     void lineAt(int offset, int* startOffset, int* endOffset) const;
+    // The word the offset is on or follows, with the blanks after it up to
+    // the next word, as Orca takes a word to be when it reads the one that
+    // Ctrl+Right passed over.
+    void wordAt(int offset, int* startOffset, int* endOffset) const;
+    // The line or the word.
+    void unitAt(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset, int* endOffset) const;
 };

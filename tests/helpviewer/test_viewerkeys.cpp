@@ -160,7 +160,8 @@ void TestViewerKeys::readByLines_data()
     QTest::newRow("a line's end") << 15 << QAccessible::LineBoundary << "First line here\n" << "" << "See the keys and the sets\n";
     QTest::newRow("the line between") << 20 << QAccessible::LineBoundary << "See the keys and the sets\n"
                                       << "First line here\n" << "Last line";
-    QTest::newRow("a word") << 17 << QAccessible::WordBoundary << "See" << "\n" << " ";
+    QTest::newRow("a word") << 17 << QAccessible::WordBoundary << "See " << "here\n" << "the ";
+    QTest::newRow("a word's end") << 15 << QAccessible::WordBoundary << "here\n" << "line " << "See ";
     QTest::newRow("a character") << 1 << QAccessible::CharBoundary << "i" << "F" << "r";
 }
 

@@ -635,7 +635,8 @@ void TestRealScreenReader::helpIsADocumentReadToEitherEnd()
     QVERIFY(!hasState(text, "editable"));
 
     // Ctrl+End and Ctrl+Home are read as the line they reach, not as a
-    // character or a blank; Say All then reads on from the start.
+    // character or a blank, Ctrl+Right as a word; Say All then reads on
+    // from the start.
     const QString words = helpWords();
     const auto lineHeard = [&](const QString& key, const std::function<bool(const QString&)>& isLine) {
         const qint64 from = reader->mark();
@@ -653,6 +654,9 @@ void TestRealScreenReader::helpIsADocumentReadToEitherEnd()
     };
     const auto lastLine = [&](const QString& s) { return s.contains(' ') && words.endsWith(s); };
     QVERIFY(lineHeard("End", lastLine));
+    QVERIFY(lineHeard("Home", [](const QString& s) { return s == "Beadora Help"; }));
+    // Ctrl+Right, by word: Orca reads the word the caret passed over.
+    QVERIFY(lineHeard("Right", [](const QString& s) { return s == "Beadora"; }));
     QVERIFY(lineHeard("Home", [](const QString& s) { return s == "Beadora Help"; }));
 
     // Say All reads from the caret to the end, and leaves the caret there.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Beadora project
 #include "helpviewer.h"
 
+#include "helptext.h"
 #include "htmloutline.h"
 #include "outsidefile.h"
 #include "zoom.h"
@@ -345,6 +346,7 @@ qint64 tableCells(const QTextFrame* frame)
 
 HelpViewer::HelpViewer()
 {
+    HelpText::install();
     setReadOnly(true);
     setOpenLinks(false);
     // A word wider than the window runs on past its edge: Qt breaking it
@@ -356,7 +358,7 @@ HelpViewer::HelpViewer()
     // Ctrl+End to either end; Tab goes from link to link.
     setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
+    connect(close, &QShortcut::activated, this, [this] { window()->close(); });
     resize(640, 480);
     builtFont = font();
     platform::addZoomKeys(this, [this](int step) {
@@ -369,20 +371,22 @@ HelpViewer::HelpViewer()
 void HelpViewer::setZoom(int percent)
 {
     zoomChosen = percent;
-    const QSize built = platform::builtSize(this);
-    const double zoom = platform::fittingZoom(this, built, percent / 100.0);
+    QWidget* frame = window();
+    const QSize built = platform::builtSize(frame);
+    const double zoom = platform::fittingZoom(frame, built, percent / 100.0);
     if (zoom == zoomShown)
         return;
     zoomShown = zoom;
     setFont(platform::zoomedFont(builtFont, zoom));
-    resize(int(std::lround(built.width() * zoom)), int(std::lround(built.height() * zoom)));
+    frame->resize(int(std::lround(built.width() * zoom)), int(std::lround(built.height() * zoom)));
 }
 
 bool HelpViewer::event(QEvent* event)
 {
     const bool handled = QTextBrowser::event(event);
     // Once, as the window is first activated: the user may size it later.
-    const bool framed = frameGeometry() != geometry();
+    QWidget* frame = window();
+    const bool framed = frame->frameGeometry() != frame->geometry();
     if ((event->type() == QEvent::WindowActivate && framed && !fitted)
         || event->type() == QEvent::ScreenChangeInternal) {
         fitted = framed;
@@ -390,9 +394,9 @@ bool HelpViewer::event(QEvent* event)
         // then has room.
         zoomShown = 0;
         setZoom(zoomChosen);
-        const QRect placed = platform::insideFreeArea(this, geometry());
-        if (placed != geometry())
-            setGeometry(placed);
+        const QRect placed = platform::insideFreeArea(frame, frame->geometry());
+        if (placed != frame->geometry())
+            frame->setGeometry(placed);
     }
     return handled;
 }
@@ -431,8 +435,17 @@ bool HelpViewer::showContents(const QByteArray& contents, const QString& name)
     setDocument(help.release());
     delete shown;
     const QString title = documentTitle();
-    setWindowTitle(title.isEmpty() ? name : title);
+    setTitle(title.isEmpty() ? name : title);
     return true;
+}
+
+void HelpViewer::setTitle(const QString& title)
+{
+    setWindowTitle(title);
+    window()->setWindowTitle(title);
+    // A screen reader names the text by it too, as when the text was the
+    // window: whatever part of the window it comes to first.
+    setAccessibleName(title);
 }
 
 void HelpViewer::showNoFile()
@@ -443,7 +456,7 @@ void HelpViewer::showNoFile()
 void HelpViewer::showMessage(const QString& message)
 {
     setPlainText(message);
-    setWindowTitle(tr("Help"));
+    setTitle(tr("Help"));
 }
 
 #include "helpviewer.moc"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Beadora project
-// The help viewer: shows one help file, read-only, in a window of its own.
+// The help viewer: shows one help file, read-only, in a window of its own,
+// or in the window it is put in: the title, the zoom, the place on the
+// screen and Esc are then that window's.
 #pragma once
 
 #include <QFont>
@@ -106,6 +108,9 @@ private:
     // Shows the contents of a help file of that name, or says why not.
     bool showContents(const QByteArray& contents, const QString& name);
     void showMessage(const QString& message);
+    // Titles the viewer, the window it is in and the text as a screen
+    // reader reads it.
+    void setTitle(const QString& title);
 };
 
 // Rows x columns of the tables in this frame and in the frames it holds, as

@@ -12,6 +12,7 @@
 #include "zoom.h"
 
 #include <QApplication>
+#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
@@ -29,27 +30,32 @@ int main(int argc, char* argv[])
 
     const auto app = platform::openDisplay(argc, argv, QStringLiteral("winhelp"));
     platform::useLanguage(platform::desktopLanguage());
-    HelpViewer viewer;
+    // The text in a window of its own, which a screen reader then knows as
+    // the window, titled, holding the text.
+    QMainWindow window;
+    auto* viewer = new HelpViewer;
+    window.setCentralWidget(viewer);
+    window.resize(viewer->size());
     bool shown = false;
     if (commandLine.positional.size() == 1)
-        shown = viewer.showFile(commandLine.positional.at(0));
+        shown = viewer->showFile(commandLine.positional.at(0));
     else
-        viewer.showNoFile();
+        viewer->showNoFile();
     // The viewer belongs to the program: the desktop shows it under the
     // program's name and icon.
-    platform::nameForDesktop(&viewer, QStringLiteral("io.github.beadora.Beadora"));
+    platform::nameForDesktop(&window, QStringLiteral("io.github.beadora.Beadora"));
     // Help pressed again in the program brings this viewer back.
-    platform::comeForwardWhenAsked(&viewer);
+    platform::comeForwardWhenAsked(&window);
     // At the program's zoom, which it hands down as it does its language.
-    viewer.setZoom(platform::zoomStep(qEnvironmentVariableIntValue("BEADORA_ZOOM")));
+    viewer->setZoom(platform::zoomStep(qEnvironmentVariableIntValue("BEADORA_ZOOM")));
     // In the program's colours, handed down alike; as designed, the
     // viewer's are the style's own.
     if (const auto scheme = platform::schemeNamed(qEnvironmentVariable("BEADORA_COLOURS"));
         scheme && *scheme != platform::Scheme::designed)
         platform::useColours(*scheme);
-    viewer.show();
-    viewer.raise();
-    viewer.activateWindow();
+    window.show();
+    window.raise();
+    window.activateWindow();
     const int status = app->exec();
     return platform::endOnceClosed(shown ? status : 1);
 }

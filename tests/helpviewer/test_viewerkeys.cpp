@@ -5,6 +5,8 @@
 #include "../offscreenscreens.h"
 #include "helpviewer.h"
 
+#include <QAccessible>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTest>
@@ -16,6 +18,10 @@ private slots:
     void caretMoves();
     void tabGoesToTheLinks();
     void escCloses();
+    void caretStaysInTheText_data();
+    void caretStaysInTheText();
+    void readByLines_data();
+    void readByLines();
     void zoomKeys_data();
     void zoomKeys();
 };
@@ -98,6 +104,88 @@ void TestViewerKeys::escCloses()
     QVERIFY(v.viewer.isVisible());
     QTest::keyClick(&v.viewer, Qt::Key_Escape);
     QVERIFY(!v.viewer.isVisible());
+}
+
+void TestViewerKeys::caretStaysInTheText_data()
+{
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    const QKeyCombination end(Qt::ControlModifier, Qt::Key_End);
+    QTest::newRow("Ctrl+End") << QList{end};
+    QTest::newRow("then End, Right, Down") << QList{end, QKeyCombination(Qt::Key_End), QKeyCombination(Qt::Key_Right),
+                                                    QKeyCombination(Qt::Key_Down)};
+    QTest::newRow("then Ctrl+Right, Ctrl+End") << QList{end, QKeyCombination(Qt::ControlModifier, Qt::Key_Right), end};
+}
+
+// At the end the caret stays there, and a screen reader asking for the text
+// at or past it is given the last line; Qt warns of any position set outside
+// the text.
+void TestViewerKeys::caretStaysInTheText()
+{
+    QFETCH(QList<QKeyCombination>, keys);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    Viewer v;
+    for (const QKeyCombination key : keys)
+        QTest::keyClick(&v.viewer, key.key(), key.keyboardModifiers());
+    const int end = v.viewer.document()->characterCount() - 1;
+    QCOMPARE(v.caret().position(), end);
+
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&v.viewer)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), end);
+    QCOMPARE(text->cursorPosition(), end);
+    for (const int offset : {end, end + 1, end + 100}) {
+        int start = -1;
+        int stop = -1;
+        QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &stop), QStringLiteral("Last line"));
+        QCOMPARE(stop, end);
+        QCOMPARE(text->textAfterOffset(offset, QAccessible::LineBoundary, &start, &stop), QString());
+        QCOMPARE(text->text(end - 4, offset + 4), QStringLiteral("line"));
+        text->setCursorPosition(offset);
+        QCOMPARE(v.caret().position(), end);
+        text->setSelection(0, offset - 4, offset);
+        QCOMPARE(v.caret().position(), std::min(offset, end));
+    }
+    text->setCursorPosition(-5);
+    QCOMPARE(v.caret().position(), 0);
+}
+
+void TestViewerKeys::readByLines_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("first line") << 0 << QAccessible::LineBoundary << "First line here\n" << "" << "See the keys and the sets\n";
+    QTest::newRow("a line's end") << 15 << QAccessible::LineBoundary << "First line here\n" << "" << "See the keys and the sets\n";
+    QTest::newRow("the line between") << 20 << QAccessible::LineBoundary << "See the keys and the sets\n"
+                                      << "First line here\n" << "Last line";
+    QTest::newRow("a word") << 17 << QAccessible::WordBoundary << "See " << "here\n" << "the ";
+    QTest::newRow("a word's end") << 15 << QAccessible::WordBoundary << "here\n" << "line " << "See ";
+    QTest::newRow("a character") << 1 << QAccessible::CharBoundary << "i" << "F" << "r";
+}
+
+// What a screen reader reads as the caret moves: the line, word or character
+// at, before and after an offset, as the viewer shows them.
+void TestViewerKeys::readByLines()
+{
+    QFETCH(int, offset);
+    QFETCH(QAccessible::TextBoundaryType, boundary);
+    QFETCH(QString, at);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    Viewer v;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&v.viewer);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QVERIFY(iface->state().readOnly);
+    QVERIFY(iface->state().multiLine);
+    QAccessibleTextInterface* text = iface->textInterface();
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(offset, boundary, &start, &end), at);
+    QCOMPARE(text->text(start, end), at);
+    QCOMPARE(text->textBeforeOffset(offset, boundary, &start, &end), before);
+    QCOMPARE(text->textAfterOffset(offset, boundary, &start, &end), after);
 }
 
 void TestViewerKeys::zoomKeys_data()

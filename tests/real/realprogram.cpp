@@ -617,6 +617,16 @@ void RealProgram::key(const QString& keys)
     desktop.run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
 }
 
+void RealProgram::keyDown(const QString& key)
+{
+    desktop.run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), key});
+}
+
+void RealProgram::keyUp(const QString& key)
+{
+    desktop.run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), key});
+}
+
 QJsonArray RealProgram::controls()
 {
     if (accessibilityBus.isEmpty())

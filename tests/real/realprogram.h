@@ -183,6 +183,12 @@ public:
     bool clickCloseBox();
     // Sends real key presses, such as "alt+n" or "Escape".
     void key(const QString& keys);
+    // Holds a key such as "ctrl" down, and lets go of it: Orca takes the
+    // modifiers of the last key event it heard for those of a caret
+    // movement, so a person lets go of Ctrl only once it has read the line
+    // that Ctrl+End reached.
+    void keyDown(const QString& key);
+    void keyUp(const QString& key);
     // The accessible tree, flattened; empty until the program is on the bus.
     QJsonArray controls();
     // The accessible node with this role whose extents begin at (x, y) in the

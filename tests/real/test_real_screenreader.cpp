@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTest>
 
@@ -222,6 +223,7 @@ private slots:
     void helpIsReadWithSayAll_data();
     void helpIsReadWithSayAll();
     void helpIsReadByTheCaret();
+    void helpIsADocumentReadToEitherEnd();
     void positionIsSpokenInTheProgramsLanguage();
     void goingOnAndChoicesAreHeard_data();
     void goingOnAndChoicesAreHeard();
@@ -522,7 +524,7 @@ void TestRealScreenReader::helpIsReadWithSayAll()
         program->key("alt+h");
     }
     // Orca follows the focus into the viewer's window.
-    QVERIFY(reader->waitFor([&] { return reader->spokenSince(mark).contains("Beadora Help label."); }));
+    QVERIFY(reader->waitFor([&] { return reader->spokenSince(mark).contains("Beadora Help read only text."); }));
     reader->waitForQuiet();
 
     // Say All, on the number pad's plus key, reads on from the start.
@@ -530,7 +532,7 @@ void TestRealScreenReader::helpIsReadWithSayAll()
     program->key("KP_Add");
     QVERIFY(reader->waitFor([&] {
         return reader->logSince(mark).contains(
-            "DEFAULT SAY ALL: [label | Beadora Help] 'Beadora leads you through the five decades of the chaplet");
+            "DEFAULT SAY ALL: [text | Beadora Help] 'Beadora leads you through the five decades of the chaplet");
     }));
 
     // A key stops the reading, and the viewer is closed: the next viewer is
@@ -577,7 +579,7 @@ void TestRealScreenReader::helpIsReadByTheCaret()
     // and Orca may have read it already; otherwise the keyboard is given to
     // it as one would, and Orca follows the focus into it.
     desktop->focus(viewer.first());
-    QVERIFY(reader->waitFor([&] { return reader->spokenSince(mark).contains("Beadora Help label."); }));
+    QVERIFY(reader->waitFor([&] { return reader->spokenSince(mark).contains("Beadora Help read only text."); }));
 
     // Down moves the caret a line, and Orca reads the line; the next Down
     // reads the line that follows it in the help.
@@ -604,6 +606,76 @@ void TestRealScreenReader::helpIsReadByTheCaret()
     // Esc closes the viewer.
     program->key("Escape");
     QVERIFY(program->waitFor([&](RealProgram&) { return desktop->windowsNamed("Beadora Help").isEmpty(); }));
+}
+
+void TestRealScreenReader::helpIsADocumentReadToEitherEnd()
+{
+    const QString failure = startShared();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QTemporaryDir scratch;
+    RealProgram::Start start = RealProgram::viewer({RealProgram::builtHelpFile()}, "Beadora Help");
+    start.errorFile = scratch.filePath("errors");
+    qint64 mark = reader->mark();
+    RealProgram viewer(*desktop, start);
+    QVERIFY(viewer.waitForWindow());
+    QVERIFY(reader->waitFor([&] {
+        return !reader->spokenSince(mark).filter("Beadora Help").isEmpty();
+    }));
+    reader->waitForQuiet();
+
+    // On the bus the window is a frame with its title, and the text in it
+    // read-only text, not a label.
+    const QJsonArray nodes = viewer.controls();
+    QVERIFY(nodes.size() > 2);
+    QCOMPARE(nodes[1].toObject().value("role").toString(), "frame");
+    QCOMPARE(nodes[1].toObject().value("name").toString(), "Beadora Help");
+    const QJsonObject text = viewer.node([](const QJsonObject& n) { return hasState(n, "focused"); });
+    QCOMPARE(text.value("role").toString(), "text");
+    QVERIFY(hasState(text, "multi line"));
+    QVERIFY(!hasState(text, "editable"));
+
+    // Ctrl+End and Ctrl+Home are read as the line they reach, not as a
+    // character or a blank, Ctrl+Right as a word; Say All then reads on
+    // from the start.
+    const QString words = helpWords();
+    const auto lineHeard = [&](const QString& key, const std::function<bool(const QString&)>& isLine) {
+        const qint64 from = reader->mark();
+        viewer.keyDown("ctrl");
+        viewer.key(key);
+        const bool heard = reader->waitFor([&] {
+            const QStringList spoken = reader->spokenSince(from);
+            return std::any_of(spoken.begin(), spoken.end(), [&](const QString& s) { return isLine(s.simplified()); });
+        });
+        viewer.keyUp("ctrl");
+        if (!heard)
+            qWarning() << "Ctrl+" << key << "heard:" << reader->spokenSince(from);
+        reader->waitForQuiet();
+        return heard;
+    };
+    const auto lastLine = [&](const QString& s) { return s.contains(' ') && words.endsWith(s); };
+    QVERIFY(lineHeard("End", lastLine));
+    QVERIFY(lineHeard("Home", [](const QString& s) { return s == "Beadora Help"; }));
+    // Ctrl+Right, by word: Orca reads the word the caret passed over.
+    QVERIFY(lineHeard("Right", [](const QString& s) { return s == "Beadora"; }));
+    QVERIFY(lineHeard("Home", [](const QString& s) { return s == "Beadora Help"; }));
+
+    // Say All reads from the caret to the end, and leaves the caret there.
+    const qint64 sayAll = reader->mark();
+    viewer.key("KP_Add");
+    QVERIFY(reader->waitFor([&] {
+        const QString log = reader->logSince(sayAll);
+        const qsizetype last = log.indexOf("SAY ALL: [text | Beadora Help] 'In the About window");
+        return last >= 0 && log.indexOf("object:text-caret-moved for [text | Beadora Help]", last) >= 0;
+    }));
+
+    // Past the end nothing moves, and no position outside the text is ever
+    // set: Qt would say so on standard error.
+    viewer.key("End");
+    viewer.key("Right");
+    viewer.key("Down");
+    viewer.key("Escape");
+    QCOMPARE(viewer.waitForExit(), 0);
+    QCOMPARE(readTextFile(start.errorFile), QString());
 }
 
 void TestRealScreenReader::positionIsSpokenInTheProgramsLanguage()

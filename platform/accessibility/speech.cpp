@@ -21,9 +21,12 @@ namespace {
 
 constexpr int BusTimeoutMs = 1000;
 // How long the speech engine may take to start, to take a text or to cut it
-// off, and to end with the program, before it is taken to be held.
-constexpr int StartMs = 10000;
-constexpr int AnswerMs = 5000;
+// off, and to end with the program, before it is taken to be held. The
+// window never waits on it: these only decide when a silent voice is told
+// of, so they leave room for a machine under load, where speech-dispatcher
+// and its voice may take many seconds to start and to answer.
+constexpr int StartMs = 30000;
+constexpr int AnswerMs = 20000;
 constexpr int ExitMs = 500;
 
 // A call to a service that is not started for it.

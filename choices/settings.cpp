@@ -153,6 +153,17 @@ std::optional<Ini> read(QString& problem)
     return ini;
 }
 
+// The file's keys, as read() gives them; a file that cannot be used is
+// said once, in one line ending with what the program does instead.
+std::optional<Ini> readOrSay(const char* instead)
+{
+    QString problem;
+    std::optional<Ini> ini = read(problem);
+    if (!ini && untold(problem))
+        qWarning("The settings file %s %s; %s.", qPrintable(path()), qPrintable(problem), instead);
+    return ini;
+}
+
 // Writes the bytes in place of the file: a file beside it, flushed to the
 // disk, renamed over it, so that the file is always whole. A link is written
 // through, its target keeping its owner and mode.
@@ -241,14 +252,9 @@ QString path()
 
 QString rememberedLanguage()
 {
-    QString problem;
-    const std::optional<Ini> ini = read(problem);
-    if (!ini) {
-        if (untold(problem))
-            qWarning("The settings file %s %s; the program starts in the desktop's language.", qPrintable(path()),
-                     qPrintable(problem));
+    const std::optional<Ini> ini = readOrSay("the program starts in the desktop's language");
+    if (!ini)
         return {};
-    }
     const Value code = valueOf(*ini, LanguageKey).value_or(Value());
     if (code.list) {
         qWarning("The settings file %s names a list of languages, \"%s\", not one; it starts in the desktop's "
@@ -274,14 +280,9 @@ void rememberLanguage(const QString& code)
 
 Practice rememberedPractice()
 {
-    QString problem;
-    const std::optional<Ini> ini = read(problem);
-    if (!ini) {
-        if (untold(problem))
-            qWarning("The settings file %s %s; the ways of praying chosen in the menu are off.", qPrintable(path()),
-                     qPrintable(problem));
+    const std::optional<Ini> ini = readOrSay("the ways of praying chosen in the menu are off");
+    if (!ini)
         return {};
-    }
     // Only "true" and "false" are written; anything else is no choice.
     const auto on = [&](const QString& key) {
         const std::optional<Value> value = valueOf(*ini, key);
@@ -314,14 +315,9 @@ void rememberChoice(const QString& key, bool on)
 
 std::optional<bool> rememberedChoice(const QString& key)
 {
-    QString problem;
-    const std::optional<Ini> ini = read(problem);
-    if (!ini) {
-        if (untold(problem))
-            qWarning("The settings file %s %s; the choices in the menu are as they first were.", qPrintable(path()),
-                     qPrintable(problem));
+    const std::optional<Ini> ini = readOrSay("the choices in the menu are as they first were");
+    if (!ini)
         return std::nullopt;
-    }
     const std::optional<Value> value = valueOf(*ini, key);
     if (!value)
         return std::nullopt;
@@ -356,13 +352,9 @@ void rememberWalk(const QString& name)
 
 int rememberedZoom()
 {
-    QString problem;
-    const std::optional<Ini> ini = read(problem);
-    if (!ini) {
-        if (untold(problem))
-            qWarning("The settings file %s %s; the program starts at 100 %%.", qPrintable(path()), qPrintable(problem));
+    const std::optional<Ini> ini = readOrSay("the program starts at 100 %");
+    if (!ini)
         return 100;
-    }
     const std::optional<Value> zoom = valueOf(*ini, ZoomKey);
     if (!zoom)
         return 100;
@@ -385,14 +377,9 @@ void rememberZoom(int percent)
 
 platform::Scheme rememberedColours()
 {
-    QString problem;
-    const std::optional<Ini> ini = read(problem);
-    if (!ini) {
-        if (untold(problem))
-            qWarning("The settings file %s %s; the program starts in its designed colours.", qPrintable(path()),
-                     qPrintable(problem));
+    const std::optional<Ini> ini = readOrSay("the program starts in its designed colours");
+    if (!ini)
         return platform::Scheme::designed;
-    }
     const std::optional<Value> name = valueOf(*ini, ColoursKey);
     if (!name)
         return platform::Scheme::designed;

@@ -313,32 +313,85 @@ QRect DisplayLabel::textRect() const
     return box;
 }
 
-DisplayLabel::Lines DisplayLabel::lines() const
+const DisplayLabel::Laid& DisplayLabel::laidOut() const
 {
-    // The lines as QPainter::drawText lays out a wrapped text: each a leading
-    // below the last, on a whole pixel.
-    QString shown = text();
-    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(shown, font(), const_cast<DisplayLabel*>(this));
+    // Enough for the prayers a walk shows in a box in turn.
+    constexpr size_t Kept = 12;
+    const int width = std::max(0, textRect().width());
+    if (width != laidWidth || font() != laidFont || logicalDpiY() != laidDpi) {
+        laid.clear();
+        laidWidth = width;
+        laidFont = font();
+        laidDpi = logicalDpiY();
+    }
+    const QString& now = text();
+    const auto found = std::find_if(laid.begin(), laid.end(), [&now](const Laid& l) { return l.text == now; });
+    if (found != laid.end()) {
+        std::rotate(laid.begin(), found, found + 1);
+        return laid.front();
+    }
+    if (laid.size() == Kept)
+        laid.pop_back();
+
+    // The text as QPainter::drawText prepares a plain one for its layout.
+    QString shown = now;
+    for (QChar& c : shown) {
+        if (c == u'\r' || c == u'\t')
+            c = u' ';
+        else if (c == u'\n')
+            c = QChar::LineSeparator;
+    }
+    Laid made{now, std::make_unique<QTextLayout>(shown, font(), const_cast<DisplayLabel*>(this)), {}, {}};
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    const int leading = fontMetrics().leading();
-    const qreal width = std::max(0, textRect().width());
-    Lines found;
+    option.setTextDirection(Qt::LeftToRight);
+    made.layout->setTextOption(option);
+    made.layout->setCacheEnabled(true);
+    // Placed as drawText places its lines, each a leading below the last; the
+    // lines' tops as the box counts them are each on a whole pixel.
+    const qreal leading = QFontMetricsF(font(), this).leading();
+    const int wholeLeading = fontMetrics().leading();
+    qreal placed = -leading;
     qreal height = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    made.layout->beginLayout();
+    for (QTextLine line = made.layout->createLine(); line.isValid(); line = made.layout->createLine()) {
         line.setLineWidth(width);
-        height = std::ceil(height + leading);
-        found.tops.push_back(int(height));
-        found.baselines.push_back(int(std::ceil(height + line.ascent())));
-        found.starts.push_back(line.textStart());
+        placed = std::ceil(placed + leading);
+        line.setPosition(QPointF(0, placed));
+        placed += line.ascent() + line.descent();
+        made.bottoms.push_back(placed);
+        height = std::ceil(height + wholeLeading);
+        made.lines.tops.push_back(int(height));
+        made.lines.baselines.push_back(int(std::ceil(height + line.ascent())));
+        made.lines.starts.push_back(line.textStart());
         height += line.height();
     }
-    layout.endLayout();
-    found.tops.push_back(int(std::ceil(height + leading)));
-    return found;
+    made.layout->endLayout();
+    made.lines.tops.push_back(int(std::ceil(height + wholeLeading)));
+    laid.insert(laid.begin(), std::move(made));
+    return laid.front();
+}
+
+void DisplayLabel::drawText(QPainter& painter, const Laid& laid, const QRect& area) const
+{
+    // As the style and QPainter::drawText draw a wrapped plain text at the top
+    // left: in the box's text colour, the lines down to the first that reaches
+    // the area's bottom, clipped to the area if they run out of it.
+    if (laid.text.isEmpty())
+        return;
+    int count = 0;
+    qreal width = 0;
+    while (count < laid.layout->lineCount() && (count == 0 || laid.bottoms[size_t(count - 1)] < area.height()))
+        width = std::max(width, laid.layout->lineAt(count++).naturalTextWidth());
+    const QRectF bounds(area.x(), area.y(), width, laid.bottoms[size_t(count - 1)]);
+    const bool clip = !QRectF(area).contains(bounds);
+    painter.save();
+    painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+    if (clip)
+        painter.setClipRect(QRectF(area), Qt::IntersectClip);
+    for (int i = 0; i < count; ++i)
+        laid.layout->lineAt(i).draw(&painter, QPointF(area.x(), area.y()));
+    painter.restore();
 }
 
 int DisplayLabel::endOfShown(const Lines& lines, int first) const
@@ -414,9 +467,10 @@ void DisplayLabel::wheelEvent(QWheelEvent* e)
     e->accept();
 }
 
-void DisplayLabel::paintEvent(QPaintEvent* e)
+void DisplayLabel::paintEvent(QPaintEvent*)
 {
-    const Lines all = lines();
+    const Laid& now = laidOut();
+    const Lines& all = now.lines;
     const int total = int(all.baselines.size());
     const int first = std::min(firstLine, total);
     const int end = total == 0 ? 0 : endOfShown(all, first);
@@ -425,16 +479,14 @@ void DisplayLabel::paintEvent(QPaintEvent* e)
     // Where the next line starts inside the box, the text stops above it.
     const int bottom = end < total ? std::min(box.height(), all.tops[size_t(end)] - top) : box.height();
     const bool more = canScroll && end < total;
-    if (first == 0 && bottom == box.height() && !more) {
-        QLabel::paintEvent(e);
-        return;
-    }
     QPainter painter(this);
     drawFrame(&painter);
+    if (first == 0 && bottom == box.height() && !more) {
+        drawText(painter, now, box);
+        return;
+    }
     painter.setClipRect(QRect(box.left(), box.top(), box.width(), bottom));
-    style()->drawItemText(&painter, QRect(box.left(), box.top() - top, box.width(), box.height() + top),
-                          int(alignment()) | Qt::TextExpandTabs | Qt::TextWordWrap | Qt::TextHideMnemonic,
-                          palette(), isEnabled(), text(), foregroundRole());
+    drawText(painter, now, QRect(box.left(), box.top() - top, box.width(), box.height() + top));
     if (more) {
         // The cue: a small triangle pointing down at the bottom right corner,
         // on a patch of the background so that no letter runs into it.

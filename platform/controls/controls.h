@@ -15,12 +15,15 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QString>
+#include <QTextLayout>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+class QPainter;
 class QWidget;
 
 namespace platform {
@@ -93,14 +96,34 @@ private:
         std::vector<int> baselines;
         std::vector<int> starts;
     };
-    Lines lines() const;
+    // A text laid out as QLabel paints it, and its lines.
+    struct Laid {
+        QString text;
+        std::unique_ptr<QTextLayout> layout;
+        Lines lines;
+        // Where each line ends, down from the text's top, as drawText counts.
+        std::vector<qreal> bottoms;
+    };
+    // The current text laid out. A box shows a few texts in turn, a step at
+    // a time, so the last ones are kept for the font and width in use: a
+    // text shown again is painted without being laid out again.
+    const Laid& laidOut() const;
+    const Lines& lines() const { return laidOut().lines; }
     // The line past the last one shown whole from `first`.
     int endOfShown(const Lines& lines, int first) const;
+    // Paints the text as QLabel does, within `area`.
+    void drawText(QPainter& painter, const Laid& laid, const QRect& area) const;
 
     bool wholeTextOnHover = false;
     bool canScroll = false;
     bool asSentences = false;
     int firstLine = 0;
+    // The texts laid out, the latest first, and the font and width they were
+    // laid out for.
+    mutable std::vector<Laid> laid;
+    mutable QFont laidFont;
+    mutable int laidWidth = -1;
+    mutable int laidDpi = 0;
 };
 
 // A selection-only, unsorted drop-down list whose clicked() signal is raised

@@ -200,6 +200,8 @@ private slots:
     void noLineSliced();
     void everyMeditationFits_data();
     void everyMeditationFits();
+    void paintedAsAPlainLabel_data();
+    void paintedAsAPlainLabel();
     void theAddressBreaksOnlyAtASlash_data();
     void theAddressBreaksOnlyAtASlash();
     void theCreedScrollsIntoView();
@@ -285,6 +287,56 @@ void TestWholeText::everyMeditationFits()
                                                                   .arg(overflow(w->txtMystery))
                                                                   .arg(w->txtMystery->text())));
         }
+}
+
+void TestWholeText::paintedAsAPlainLabel_data()
+{
+    noLineSliced_data();
+}
+
+// A box keeps the texts it has laid out, and paints them as QLabel does:
+// every prayer and mystery that fits its box, shown twice, pixel for pixel.
+void TestWholeText::paintedAsAPlainLabel()
+{
+    QFETCH(QString, language);
+    QFETCH(int, percent);
+    platform::useLanguage(language);
+    auto w = std::make_unique<Window>();
+    w->practice.light = true;
+    w->clock = [] { return calendar::LocalDateTime{2025, 10, 21, 9, 30, 0}; };
+    w->Form_Load();
+    w->room<choices::ZoomChoice>().choose(percent);
+    // A text shown whole, against QLabel showing it in a box alike.
+    const auto samePixels = [](platform::DisplayLabel* box) {
+        if (box->linesShown() < int(box->lineStarts().size()))
+            return true;
+        QLabel plain;
+        plain.setFont(box->font());
+        // On the window's background, which the box lets show through.
+        QPalette colours = box->palette();
+        colours.setBrush(QPalette::Window, box->parentWidget()->palette().window());
+        plain.setPalette(colours);
+        plain.setFrameStyle(box->frameStyle());
+        plain.setLineWidth(box->lineWidth());
+        plain.setWordWrap(true);
+        plain.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        plain.setTextFormat(Qt::PlainText);
+        plain.setFixedSize(box->size());
+        plain.setText(box->text());
+        return box->grab().toImage().convertToFormat(QImage::Format_RGB32)
+               == plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    for (int round = 0; round < 2; ++round)
+        for (int step = 0; step < 67; ++step, w->btnNext->click())
+            QVERIFY2(samePixels(w->txtPray), qPrintable(w->txtPray->text().left(60)));
+    for (int round = 0; round < 2; ++round)
+        for (const int16_t set : {int16_t(1), int16_t(2), int16_t(3), prayers::Luminous})
+            for (int16_t decade = 1; decade <= 5; ++decade) {
+                w->whichmystery = set;
+                w->Decade = decade;
+                w->LoadMystery();
+                QVERIFY2(samePixels(w->txtMystery), qPrintable(w->txtMystery->text().left(60)));
+            }
 }
 
 void TestWholeText::theAddressBreaksOnlyAtASlash_data()

@@ -5,7 +5,7 @@
 #include "catalogue.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
+#include <QString>
 
 #include <array>
 
@@ -42,14 +42,28 @@ constexpr Mystery Mysteries[5] = {
 
 // A title whose references a line never ends inside: a no-break space
 // between a book and its chapter (and after the comma before a verse, where a
-// language writes one), a non-breaking hyphen between two verses.
+// language writes one), a non-breaking hyphen between two verses. Written out
+// rather than as a pattern: it runs at every start, and the pattern engine
+// would be paged in for it alone.
 std::string referencesKeptWhole(const std::string& title)
 {
-    static const QRegularExpression bookAndChapter(QStringLiteral("(?<=\\p{L}|\\d,) (?=\\d)"));
-    static const QRegularExpression range(QStringLiteral("(?<=\\d)-(?=\\d)"));
     QString kept = QString::fromStdString(title);
-    kept.replace(bookAndChapter, QStringLiteral("\u00A0"));
-    kept.replace(range, QStringLiteral("\u2011"));
+    const auto digit = [&kept](qsizetype at) {
+        return at >= 0 && at < kept.size() && kept[at] >= u'0' && kept[at] <= u'9';
+    };
+    const auto letter = [&kept](qsizetype at) {
+        if (at > 0 && kept[at].isLowSurrogate() && kept[at - 1].isHighSurrogate())
+            return QChar::isLetter(QChar::surrogateToUcs4(kept[at - 1], kept[at]));
+        return at >= 0 && kept[at].isLetter();
+    };
+    for (qsizetype at = 0; at < kept.size(); ++at) {
+        if (!digit(at + 1))
+            continue;
+        if (kept[at] == u' ' && (letter(at - 1) || (at >= 2 && kept[at - 1] == u',' && digit(at - 2))))
+            kept[at] = QChar(0x00A0);
+        else if (kept[at] == u'-' && digit(at - 1))
+            kept[at] = QChar(0x2011);
+    }
     return kept.toStdString();
 }
 

@@ -252,6 +252,13 @@ void PictureSurface::stroke(QPoint from, QPoint to, QRgb colour)
     // without clipping each of the line's hundreds of brush positions.
     uchar* const pixels = picture.bits();
     const qsizetype bytesPerLine = picture.bytesPerLine();
+    if (brushSize == 1) {
+        // At 100 %, the common case: one pixel a position.
+        alongLine(from, to,
+                  [&](QPoint at) { reinterpret_cast<QRgb*>(pixels + at.y() * bytesPerLine)[at.x()] = colour; });
+        touched |= line;
+        return;
+    }
     alongLine(from, to, [&](QPoint at) {
         for (int y = at.y(); y < at.y() + brushSize; ++y) {
             QRgb* row = reinterpret_cast<QRgb*>(pixels + y * bytesPerLine) + at.x();

@@ -318,11 +318,12 @@ const DisplayLabel::Laid& DisplayLabel::laidOut() const
     // Enough for the prayers a walk shows in a box in turn.
     constexpr size_t Kept = 12;
     const int width = std::max(0, textRect().width());
-    if (width != laidWidth || font() != laidFont || logicalDpiY() != laidDpi) {
+    if (width != laidWidth || font() != laidFont || logicalDpiY() != laidDpi || devicePixelRatioF() != laidRatio) {
         laid.clear();
         laidWidth = width;
         laidFont = font();
         laidDpi = logicalDpiY();
+        laidRatio = devicePixelRatioF();
     }
     const QString& now = text();
     const auto found = std::find_if(laid.begin(), laid.end(), [&now](const Laid& l) { return l.text == now; });

@@ -118,12 +118,13 @@ private:
     bool canScroll = false;
     bool asSentences = false;
     int firstLine = 0;
-    // The texts laid out, the latest first, and the font and width they were
-    // laid out for.
+    // The texts laid out, the latest first, and the font, width and screen
+    // they were laid out for.
     mutable std::vector<Laid> laid;
     mutable QFont laidFont;
     mutable int laidWidth = -1;
     mutable int laidDpi = 0;
+    mutable qreal laidRatio = 0;
 };
 
 // A selection-only, unsorted drop-down list whose clicked() signal is raised

@@ -30,6 +30,9 @@ fi
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBEADORA_BENCH=ON >/dev/null
 cmake --build build-bench -j "$(nproc)" --target VODURURE baseline beadora-probe inprocess outside-inputs >/dev/null
+# Written out to disk: until the kernel writes them back, the pages of a file
+# just built count as private dirty memory of every process that maps it.
+sync
 
 program=build-bench/program/VODURURE
 baseline=build-bench/bench/baseline

@@ -96,9 +96,10 @@ void TestRealAloud::goesOnByItselfThroughTheFirstDecade()
     QVERIFY(speech.isReady());
     RealProgram program(*desktop, speech.program(Aloud));
     QVERIFY(program.waitForWindow());
-    // No key from here on.
-    QVERIFY(program.waitFor([](RealProgram& p) { return place(p) == "Glory Be, before decade 2"; }, 120000));
-    QVERIFY(speech.waitFor([](const QStringList& q) { return q.size() >= FirstDecade.size(); }));
+    // No key from here on. The steps are counted where the speech server
+    // queues them: the voice may read on faster than the window's place can
+    // be asked for through the accessibility bus, and walk past any one step.
+    QVERIFY(speech.waitFor([](const QStringList& q) { return q.size() >= FirstDecade.size(); }, 120000));
     program.key("Escape");
     QCOMPARE(program.waitForExit(), 0);
 
@@ -122,10 +123,8 @@ void TestRealAloud::goesOnByItselfOnTheDivineMercyChaplet()
     QVERIFY(speech.isReady());
     RealProgram program(*desktop, speech.program("[General]\nprayAloud=true\nwalk=divineMercy\n"));
     QVERIFY(program.waitForWindow());
-    // No key from here on.
-    QVERIFY(program.waitFor(
-        [](RealProgram& p) { return place(p) == "Decade 1, For the sake of his sorrowful Passion 2 of 10"; }, 120000));
-    QVERIFY(speech.waitFor([](const QStringList& q) { return q.size() >= 7; }));
+    // No key from here on; counted as above.
+    QVERIFY(speech.waitFor([](const QStringList& q) { return q.size() >= 7; }, 120000));
     program.key("Escape");
     QCOMPARE(program.waitForExit(), 0);
 

@@ -37,7 +37,10 @@ int main(int argc, char** argv)
     window.walk = &choices::rememberedWalk(window.practice.walk);
     window.Form_Load();
     window.room<choices::ZoomChoice>().choose(settings::rememberedZoom());
-    window.room<choices::ColourChoice>().choose(settings::rememberedColours());
+    // The window is made in the designed colours: another scheme, once
+    // chosen, is shown anew, the picture drawn in it.
+    if (const platform::Scheme colours = settings::rememberedColours(); colours != platform::Scheme::designed)
+        window.room<choices::ColourChoice>().choose(colours);
     platform::nameForDesktop(&window, QStringLiteral("io.github.beadora.Beadora"));
     window.show();
     return platform::endOnceClosed(app->exec());

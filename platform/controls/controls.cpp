@@ -414,13 +414,13 @@ std::vector<int> DisplayLabel::lineStarts() const
 
 int DisplayLabel::linesShown() const
 {
-    const Lines all = lines();
+    const Lines& all = lines();
     return endOfShown(all, 0);
 }
 
 bool DisplayLabel::moreFollows() const
 {
-    const Lines all = lines();
+    const Lines& all = lines();
     return endOfShown(all, std::min(firstLine, int(all.baselines.size()))) < int(all.baselines.size());
 }
 
@@ -443,7 +443,7 @@ bool DisplayLabel::scrollBy(int count)
 {
     if (!canScroll)
         return false;
-    const Lines all = lines();
+    const Lines& all = lines();
     const int total = int(all.baselines.size());
     // The last place is the first one from which every line left is shown.
     int last = 0;
